@@ -1,0 +1,173 @@
+#include "platform/desktop.h"
+
+#include "platform/accessories.h"
+#include "platform/errors.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+QtDesktop g_realDesktop;
+Desktop* g_desktop = nullptr;
+int g_pointer = kPointerDefault;
+} // namespace
+
+Desktop& desktop()
+{
+    return g_desktop ? *g_desktop : g_realDesktop;
+}
+
+void setDesktop(Desktop* replacement)
+{
+    g_desktop = replacement;
+}
+
+void QtDesktop::messageBox(MsgIcon icon, const QString& title, const QString& text)
+{
+    QMessageBox box(icon == MsgIcon::Information ? QMessageBox::Information : QMessageBox::Warning,
+                    title, text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    // A message box must never hide behind one of our topmost windows.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box.exec();
+}
+
+void QtDesktop::beep()
+{
+    QApplication::beep();
+}
+
+std::optional<FontChoice> QtDesktop::chooseFont(const FontChoice& initial, QWidget* parent)
+{
+    QFont start;
+    if (!initial.name.isEmpty())
+        start.setFamily(initial.name);
+    if (initial.size > 0)
+        start.setPointSizeF(initial.size);
+    start.setBold(initial.bold);
+    start.setItalic(initial.italic);
+    start.setUnderline(initial.underline);
+    start.setStrikeOut(initial.strikeout);
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, start, parent, QStringLiteral("Font"));
+    if (!ok)
+        return std::nullopt;
+    FontChoice c;
+    c.name = f.family();
+    c.size = static_cast<float>(f.pointSizeF());
+    c.bold = f.bold();
+    c.italic = f.italic();
+    c.underline = f.underline();
+    c.strikeout = f.strikeOut();
+    return c;
+}
+
+void QtDesktop::startProgram(const QString& path)
+{
+    const QString program = resolveProgram(path);
+    if (program.isEmpty() || !QProcess::startDetached(program, {}))
+        raiseError(kErrFileNotFound);
+}
+
+void QtDesktop::popupMenu(QMenu& menu, const QPoint& globalPos)
+{
+    menu.exec(globalPos);
+}
+
+void QtDesktop::endProgram()
+{
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+int mousePointer()
+{
+    return g_pointer;
+}
+
+void setMousePointer(int pointer)
+{
+    g_pointer = pointer;
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    if (pointer == kPointerHourglass) {
+        if (QGuiApplication::overrideCursor())
+            QGuiApplication::changeOverrideCursor(QCursor(Qt::WaitCursor));
+        else
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    } else {
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+BusyPointer::BusyPointer()
+    : m_saved(mousePointer())
+{
+    setMousePointer(kPointerHourglass);
+}
+
+BusyPointer::~BusyPointer()
+{
+    setMousePointer(m_saved);
+}
+
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
+void setClipboardText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}
+
+void clearClipboard()
+{
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+}
+
+void doEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void setTopmost(QWidget& window, bool topmost)
+{
+    if (isTopmost(window) == topmost)
+        return;
+    const bool visible = window.isVisible();
+    const QPoint pos = window.pos();
+    const bool noActivate = window.testAttribute(Qt::WA_ShowWithoutActivating);
+    // Changing the flag re-creates the native window and hides it: show it
+    // again where it was, without taking the focus.
+    window.setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+    window.move(pos);
+    if (visible) {
+        window.setAttribute(Qt::WA_ShowWithoutActivating, true);
+        window.show();
+        window.setAttribute(Qt::WA_ShowWithoutActivating, noActivate);
+    }
+}
+
+bool isTopmost(const QWidget& window)
+{
+    return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+} // namespace platform

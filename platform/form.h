@@ -1,0 +1,115 @@
+// Windows ("forms"): single instances addressed by their names, loaded on their
+// first reference, placed and sized in twips.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace platform {
+
+enum class BorderStyle {
+    None,        // no border, no title bar
+    FixedSingle, // thin fixed border with a title bar
+    FixedDialog, // dialog frame with a title bar
+};
+
+// What a border style adds around the client area, in twips; fixed per style so
+// that a window's outer size is known before the window is mapped.
+struct FrameModel {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double extraWidth() const { return left + right; }
+    double extraHeight() const { return top + bottom; }
+};
+FrameModel frameModel(BorderStyle style);
+
+class Form : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+
+public:
+    // Builds the window and its controls, hidden. The load procedure runs when
+    // the registry loads the window (see form()), not here.
+    Form(const QString& name, BorderStyle border, double clientWidthTw, double clientHeightTw);
+    ~Form() override;
+
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    BorderStyle borderStyle() const { return m_border; }
+
+    // The outer frame in twips. Positions keep their fractions.
+    double leftTw() const { return m_left; }
+    double topTw() const { return m_top; }
+    double widthTw() const;
+    double heightTw() const;
+    double clientWidthTw() const { return m_clientWidth; }
+    double clientHeightTw() const { return m_clientHeight; }
+    void moveTo(double leftTw, double topTw);
+    void setWidthTw(double widthTw);
+    void setHeightTw(double heightTw);
+    void setClientSizeTw(double widthTw, double heightTw);
+
+    // Shows the window without waiting.
+    void showForm();
+    // Shows the window modally: runs its own events until the window is hidden
+    // or unloaded. The window may be gone when this returns.
+    void showModal();
+    // Hides the window; it keeps everything it holds.
+    void hideForm();
+    // Runs the unload procedure, hides the window and releases it with its
+    // controls and menus. Safe inside the window's own handlers: the object is
+    // released later, never under a running handler.
+    void unload();
+
+    bool isLoaded() const { return m_loaded; }
+    bool isModalShowing() const { return m_modalDepth > 0; }
+
+    // Called by the registry.
+    void runLoad();
+
+signals:
+    void modalEnded();
+
+protected:
+    // The window's load and unload procedures.
+    virtual void formLoad() {}
+    virtual void formUnload() {}
+
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void applyGeometry();
+
+    BorderStyle m_border;
+    double m_left = 0, m_top = 0;
+    double m_clientWidth, m_clientHeight;
+    bool m_loaded = false;
+    bool m_applying = false;
+    int m_modalDepth = 0;
+};
+
+using FormFactory = std::function<Form*()>;
+
+// Makes a window known by its name; its factory builds it on the first reference.
+void registerForm(const QString& name, FormFactory factory);
+
+// The window of that name, loaded (and its load procedure run) if it was not.
+Form& form(const QString& name);
+template <class T>
+T& form(const QString& name)
+{
+    return static_cast<T&>(form(name));
+}
+// The loaded window of that name, or nullptr; never loads.
+Form* loadedForm(const QString& name);
+bool isFormLoaded(const QString& name);
+
+// Releases every loaded window at once without running unload procedures, and
+// deletes what earlier unloads left for later. For tests and program end.
+void releaseAllForms();
+// Deletes the windows unloaded earlier whose release is still pending.
+void flushReleasedForms();
+
+} // namespace platform

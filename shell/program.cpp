@@ -1,0 +1,13 @@
+#include "shell/program.h"
+
+namespace shell {
+
+void registerWindows()
+{
+}
+
+void start()
+{
+}
+
+} // namespace shell

@@ -1,0 +1,132 @@
+#include "support/test_desktop.h"
+
+#include "platform/errors.h"
+#include "platform/screen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QTimer>
+
+namespace testing_support {
+
+void TestDesktop::messageBox(platform::MsgIcon icon, const QString& title, const QString& text)
+{
+    messages.push_back({icon, title, text, platform::mousePointer()});
+    if (onMessage)
+        onMessage(messages.back());
+}
+
+std::optional<platform::FontChoice> TestDesktop::chooseFont(const platform::FontChoice& initial,
+                                                            QWidget*)
+{
+    fontInitials.push_back(initial);
+    if (fontAnswers.empty())
+        return std::nullopt;
+    auto answer = fontAnswers.front();
+    fontAnswers.pop_front();
+    return answer;
+}
+
+void TestDesktop::startProgram(const QString& path)
+{
+    if (failStarts)
+        platform::raiseError(platform::kErrFileNotFound);
+    started.push_back(path);
+}
+
+void TestDesktop::popupMenu(QMenu& menu, const QPoint& globalPos)
+{
+    popups.push_back({menu.objectName(), globalPos});
+    if (popupAnswers.empty())
+        return;
+    auto answer = std::move(popupAnswers.front());
+    popupAnswers.pop_front();
+    answer(menu);
+}
+
+void TestDesktop::endProgram()
+{
+    ended = true;
+    pointerAtEnd = platform::mousePointer();
+    throw platform::ProgramEnded();
+}
+
+void TestDesktop::choose(const QStringList& path)
+{
+    answerPopup([path](QMenu& menu) {
+        QAction* action = findAction(menu, path);
+        EXPECT_NE(action, nullptr) << "no menu item " << path.join(QLatin1String(" > ")).toStdString();
+        if (action)
+            action->trigger();
+    });
+}
+
+QAction* TestDesktop::findAction(QMenu& menu, const QStringList& path)
+{
+    QMenu* current = &menu;
+    for (int i = 0; i < path.size(); ++i) {
+        QAction* found = nullptr;
+        for (QAction* a : current->actions()) {
+            if (a->objectName() == path[i]) {
+                found = a;
+                break;
+            }
+        }
+        if (!found)
+            return nullptr;
+        if (i + 1 == path.size())
+            return found;
+        current = found->menu();
+        if (!current)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+void GuiTest::SetUp()
+{
+    platform::setFakeScreen({9600, 7200, 15, 15});
+    platform::setDesktop(&desktop);
+    platform::setMousePointer(platform::kPointerDefault);
+}
+
+void GuiTest::TearDown()
+{
+    platform::releaseAllForms();
+    platform::setMousePointer(platform::kPointerDefault);
+    platform::setDesktop(nullptr);
+    platform::clearFakeScreen();
+}
+
+void whenModal(std::function<void(QWidget*)> act, int timeoutMs)
+{
+    auto* timer = new QTimer;
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, act, timeoutMs] {
+        QWidget* w = QApplication::activePopupWidget();
+        if (!w)
+            w = QApplication::activeModalWidget();
+        if (w && w->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+            act(w);
+            return;
+        }
+        if (clock->elapsed() > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+            ADD_FAILURE() << "no modal window appeared";
+            if (QWidget* m = QApplication::activeModalWidget())
+                m->close();
+        }
+    });
+    timer->start();
+}
+
+} // namespace testing_support
