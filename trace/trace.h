@@ -1,0 +1,88 @@
+// The procedure trace: one stack of the traced procedures running now, kept
+// through TraceCommand, and the error window that a trapped error opens.
+#pragma once
+
+#include "platform/desktop.h"
+#include "platform/errors.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <utility>
+
+namespace trace {
+
+// Command codes of TraceCommand and operations of ProcStack.
+inline constexpr std::int16_t TRAP_PROC = 1;
+inline constexpr std::int16_t PUSH_PROC = 2;
+inline constexpr std::int16_t POP_PROC = 3;
+inline constexpr std::int16_t SYNC_PROC = 4;
+inline constexpr std::int16_t SYNC_POP_PROC = 5;
+inline constexpr std::int16_t GET_STACK = 6;
+
+// The only routine traced procedures call. Codes other than 1, 2, 3 and 5 are ignored.
+void TraceCommand(std::int16_t code, std::int32_t errorNumber, const QString& text,
+                  const QString& sourceFile, const QString& label);
+
+// The stack entry of a procedure: "+FRMFLOAT(ToolImage_Click)", "-KORVAL(CenterForm)".
+QString FormatProcLabel(const QString& sourceFile, const QString& label);
+
+// The stack as it stands, oldest entry first (what GET_STACK copies, without index 0).
+QStringList currentStack();
+
+// A "+" procedure: pushes its entry, runs the body, pops on every way out; a
+// run-time error in the body is reported with TRAP_PROC and ends only this
+// procedure, whose caller goes on as after a normal return. Ending the program
+// inside the body never comes back here.
+template <class Body>
+void plusProc(const QString& sourceFile, const QString& label, Body&& body)
+{
+    TraceCommand(PUSH_PROC, 0, QString(), sourceFile, label);
+    bool trapped = false;
+    int number = 0;
+    QString text;
+    try {
+        std::forward<Body>(body)();
+    } catch (const platform::RuntimeError& error) {
+        trapped = true;
+        number = error.number();
+        text = error.text();
+    }
+    if (trapped)
+        TraceCommand(TRAP_PROC, number, text, sourceFile, label);
+    TraceCommand(POP_PROC, 0, QString(), sourceFile, label);
+}
+
+// A "-" procedure: pushes its entry, runs the body and leaves with
+// SYNC_POP_PROC. It traps nothing: an error passes to the caller with this
+// procedure's entry still on the stack.
+template <class Body>
+void minusProc(const QString& sourceFile, const QString& label, Body&& body)
+{
+    TraceCommand(PUSH_PROC, 0, QString(), sourceFile, label);
+    std::forward<Body>(body)();
+    TraceCommand(SYNC_POP_PROC, 0, QString(), sourceFile, label);
+}
+
+// Leaves a "+" procedure just before the program ends: pops its entry.
+inline void popBeforeEnd(const QString& sourceFile, const QString& label)
+{
+    TraceCommand(POP_PROC, 0, QString(), sourceFile, label);
+}
+
+// Runs an event procedure, traced as a "+" procedure when the window has a
+// source-file name, untraced when it has none.
+template <class Body>
+void eventProc(const QString& sourceFileOrEmpty, const QString& label, Body&& body)
+{
+    if (sourceFileOrEmpty.isEmpty())
+        std::forward<Body>(body)();
+    else
+        plusProc(sourceFileOrEmpty, label, std::forward<Body>(body));
+}
+
+// Forgets the whole stack and the error window's state. For tests only.
+void resetForTests();
+
+} // namespace trace
