@@ -1,5 +1,6 @@
 // Velmar's Conversions: starts with the start-up box and runs until the
 // program is ended from one of its windows.
+#include "converter/windows.h"
 #include "shell/program.h"
 
 #include "platform/desktop.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     shell::registerWindows();
+    converter::registerWindows();
     shell::start();
     return app.exec();
 }

@@ -1,0 +1,9 @@
+#include "converter/windows.h"
+
+namespace converter {
+
+void registerWindows()
+{
+}
+
+} // namespace converter

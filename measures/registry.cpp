@@ -1,0 +1,9 @@
+#include "measures/registry.h"
+
+namespace measures {
+
+void fillUnitsMenu(QMenu&, const QString&, UnitsHost&)
+{
+}
+
+} // namespace measures
