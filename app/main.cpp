@@ -1,6 +1,7 @@
 // Velmar's Conversions: starts with the start-up box and runs until the
 // program is ended from one of its windows.
 #include "converter/windows.h"
+#include "shell/pictures.h"
 #include "shell/program.h"
 
 #include "platform/desktop.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(platform::kProductName));
     QApplication::setApplicationVersion(QString::fromLatin1(platform::kVersion));
+    QApplication::setWindowIcon(shell::programIcon());
     // Only ending the program ends it, never the closing of its last window.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,12 +1,11 @@
-// Placeholder keeper: push, pop and sync only, without reports. To be replaced
-// by the full procedure stack and error window.
+// The trace commands, the stack entries and the trace's internal-error box.
 #include "trace/trace.h"
+#include "trace/trace_p.h"
+
+#include "platform/desktop.h"
+#include "platform/errors.h"
 
 namespace trace {
-
-namespace {
-QStringList g_stack;
-}
 
 QString FormatProcLabel(const QString& sourceFile, const QString& label)
 {
@@ -15,44 +14,87 @@ QString FormatProcLabel(const QString& sourceFile, const QString& label)
     return sourceFile + u'(' + label + u')';
 }
 
-void TraceCommand(std::int16_t code, std::int32_t, const QString&, const QString& sourceFile,
-                  const QString& label)
+void TraceCommand(std::int16_t code, std::int32_t errorNumber, const QString& text,
+                  const QString& sourceFile, const QString& label)
 {
-    const QString e = FormatProcLabel(sourceFile, label);
-    auto sync = [&] {
-        const int k = g_stack.lastIndexOf(e);
-        if (k >= 0)
-            g_stack = g_stack.mid(0, k + 1);
-    };
     switch (code) {
+    case TRAP_PROC: {
+        QString message = text;
+        if (message.isEmpty()) {
+            if (errorNumber < 1 || errorNumber > 32767) {
+                message = QStringLiteral("<none>");
+            } else {
+                message = platform::errorText(errorNumber);
+                if (!message.endsWith(u'.'))
+                    message += u'.';
+            }
+        }
+        ShowError(errorNumber, message, sourceFile, label);
+        ProcStack(SYNC_PROC, sourceFile, label);
+        break;
+    }
     case PUSH_PROC:
-        g_stack << e;
-        break;
     case POP_PROC:
-        if (!g_stack.isEmpty() && g_stack.last() == e)
-            g_stack.removeLast();
-        break;
-    case TRAP_PROC:
-        sync();
+        ProcStack(code, sourceFile, label);
         break;
     case SYNC_POP_PROC:
-        sync();
-        if (!g_stack.isEmpty() && g_stack.last() == e)
-            g_stack.removeLast();
+        ProcStack(SYNC_PROC, sourceFile, label);
+        ProcStack(POP_PROC, sourceFile, label);
         break;
     default:
         break;
     }
 }
 
-QStringList currentStack()
+ProcIndices FindProc(const QString& sourceFile, const QString& label, const QStringList& copy)
 {
-    return g_stack;
+    ProcIndices result;
+    const QString entry = FormatProcLabel(sourceFile, label);
+    const qsizetype top = copy.isEmpty() ? 0 : copy.size() - 1;
+    result.top = static_cast<std::int16_t>(top);
+    for (qsizetype i = top; i >= 1; --i) {
+        if (copy[i] == entry) {
+            result.found = static_cast<std::int16_t>(i);
+            break;
+        }
+    }
+    return result;
+}
+
+void ReportInternalError(std::int32_t traceNumber, const QString& traceText,
+                         const QString& traceProcedure, std::int32_t appNumber,
+                         const QString& appText, const QString& sourceFile, const QString& label)
+{
+    const QString rule(50, u'-');
+    const bool noApp = appNumber < 0;
+    const QStringList lines{
+        QStringLiteral("Pertrace"),
+        rule,
+        QStringLiteral("Error: ") + QString::number(traceNumber),
+        QString(),
+        QStringLiteral("Explanation: ") + traceText,
+        QString(),
+        QStringLiteral("Procedure: ") + traceProcedure,
+        QString(),
+        QString(),
+        QString(),
+        QStringLiteral("Application"),
+        rule,
+        noApp ? QStringLiteral("Error: N/A") : QStringLiteral("Error: ") + QString::number(appNumber),
+        QString(),
+        noApp ? QStringLiteral("Explanation: N/A") : QStringLiteral("Explanation: ") + appText,
+        QString(),
+        QStringLiteral("Procedure: ") + FormatProcLabel(sourceFile, label),
+    };
+    platform::beep();
+    platform::messageBox(platform::MsgIcon::Exclamation, QStringLiteral("- Pertrace Internal Error -"),
+                         lines.join(u'\n'));
 }
 
 void resetForTests()
 {
-    g_stack.clear();
+    detail::resetErrorWindow();
+    detail::resetProcStack();
 }
 
 } // namespace trace

@@ -30,6 +30,47 @@ QString FormatProcLabel(const QString& sourceFile, const QString& label);
 
 // The stack as it stands, oldest entry first (what GET_STACK copies, without index 0).
 QStringList currentStack();
+// The number of entries on the stack.
+int stackDepth();
+
+// The keeper of the stack: PUSH_PROC, POP_PROC (with the out-of-sync warning
+// and a re-sync when the entry is not on top), SYNC_PROC (unwinds down to the
+// topmost occurrence of the entry, which stays on top) and GET_STACK (fills
+// `copy` with the entries at indices 1 to the depth; index 0 stays empty).
+// Other operations are ignored.
+void ProcStack(std::int16_t operation, const QString& sourceFile, const QString& label,
+               QStringList& copy);
+void ProcStack(std::int16_t operation, const QString& sourceFile, const QString& label);
+
+// What FindProc finds in a copy made by GET_STACK: the copy's highest index
+// (the Origin) and the index of the topmost entry of the procedure (the Trap),
+// 0 when it is not there.
+struct ProcIndices {
+    std::int16_t top = 0;
+    std::int16_t found = 0;
+};
+ProcIndices FindProc(const QString& sourceFile, const QString& label, const QStringList& copy);
+
+// The name of the error window.
+inline constexpr const char* kErrorWindowName = "frmPertrace";
+// Makes the error window known by its name (ShowError does it on its own too).
+void registerErrorWindow();
+
+// Reports a trapped error. The first error opens the modal error window and
+// returns when the user has closed it; an error that arrives while that window
+// is open becomes a row of its cascade list and returns at once.
+void ShowError(std::int32_t number, const QString& message, const QString& sourceFile,
+               const QString& label);
+// True from the start of a first error's ShowError until its window is gone.
+bool errorWindowBusy();
+
+// Tells the user of a failure inside the trace itself, with the application's
+// error that was being handled (a negative application number: none), and
+// returns when the box is closed.
+void ReportInternalError(std::int32_t traceNumber, const QString& traceText,
+                         const QString& traceProcedure, std::int32_t appNumber,
+                         const QString& appText, const QString& sourceFile,
+                         const QString& label);
 
 // A "+" procedure: pushes its entry, runs the body, pops on every way out; a
 // run-time error in the body is reported with TRAP_PROC and ends only this
@@ -82,7 +123,8 @@ void eventProc(const QString& sourceFileOrEmpty, const QString& label, Body&& bo
         plusProc(sourceFileOrEmpty, label, std::forward<Body>(body));
 }
 
-// Forgets the whole stack and the error window's state. For tests only.
+// Forgets the whole stack and the error window's state (releasing a window
+// still loaded). For tests only.
 void resetForTests();
 
 } // namespace trace

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/screen.h"
+#include "trace/trace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,10 +91,12 @@ void GuiTest::SetUp()
     platform::setFakeScreen({9600, 7200, 15, 15});
     platform::setDesktop(&desktop);
     platform::setMousePointer(platform::kPointerDefault);
+    trace::resetForTests();
 }
 
 void GuiTest::TearDown()
 {
+    trace::resetForTests();
     platform::releaseAllForms();
     platform::setMousePointer(platform::kPointerDefault);
     platform::setDesktop(nullptr);
