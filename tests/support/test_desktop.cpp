@@ -57,6 +57,13 @@ void TestDesktop::endProgram()
 void TestDesktop::choose(const QStringList& path)
 {
     answerPopup([path](QMenu& menu) {
+        // Open each submenu on the way, as the user would, so that what runs
+        // when a submenu opens runs here too.
+        for (int i = 1; i < path.size(); ++i) {
+            QAction* step = findAction(menu, path.mid(0, i));
+            if (step && step->menu())
+                emit step->menu()->aboutToShow();
+        }
         QAction* action = findAction(menu, path);
         EXPECT_NE(action, nullptr) << "no menu item " << path.join(QLatin1String(" > ")).toStdString();
         if (action)

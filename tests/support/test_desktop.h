@@ -40,8 +40,9 @@ public:
     void popupMenu(QMenu& menu, const QPoint& globalPos) override;
     [[noreturn]] void endProgram() override;
 
-    // Scripts the next popup: trigger the item reached by these object names
-    // (a submenu's name is the name of the action that opens it).
+    // Scripts the next popup: open the submenus along these object names (a
+    // submenu's name is the name of the action that opens it), then trigger the
+    // item the path ends on.
     void choose(const QStringList& path);
     // Scripts the next popup with any answer.
     void answerPopup(std::function<void(QMenu&)> answer) { popupAnswers.push_back(std::move(answer)); }

@@ -1,0 +1,295 @@
+// The scaled factors the target handlers multiply by, checked against the
+// published factor table (Angle) or against the rule that the unit values give,
+// computed here in exact decimal arithmetic; and the soundness of every
+// registered measure table.
+#include "measures_fixture.h"
+
+#include "measures/length_window.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+
+using measures::Measure;
+using measures::MenuKind;
+
+namespace {
+
+// A decimal number given as text: digits x 10^exponent.
+struct Decimal {
+    std::uint64_t digits = 0;
+    int exponent = 0;
+};
+
+Decimal parseDecimal(const char* text)
+{
+    Decimal d;
+    bool point = false;
+    const char* p = text;
+    for (; *p && *p != 'e' && *p != 'E'; ++p) {
+        if (*p == '.') {
+            point = true;
+            continue;
+        }
+        d.digits = d.digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        if (point)
+            --d.exponent;
+    }
+    if (*p)
+        d.exponent += std::atoi(p + 1);
+    return d;
+}
+
+// 100 x a / b rounded half-even to `digits` significant digits, as the double
+// nearest to that decimal.
+double ruleFactor(const char* source, const char* target, int digits)
+{
+    const Decimal a = parseDecimal(source);
+    const Decimal b = parseDecimal(target);
+    // Significant digits of a.digits / b.digits by long division.
+    std::string sig;
+    int lead = -1; // decimal exponent of the first significant digit
+    const std::uint64_t q = a.digits / b.digits;
+    std::uint64_t r = a.digits % b.digits;
+    if (q > 0) {
+        sig = std::to_string(q);
+        lead = static_cast<int>(sig.size()) - 1;
+    }
+    while (static_cast<int>(sig.size()) < digits + 1) {
+        r *= 10;
+        const auto digit = static_cast<char>('0' + r / b.digits);
+        r %= b.digits;
+        if (sig.empty() && digit == '0') {
+            --lead;
+            continue;
+        }
+        sig.push_back(digit);
+    }
+    bool sticky = r != 0;
+    for (std::size_t i = static_cast<std::size_t>(digits) + 1; i < sig.size(); ++i)
+        sticky = sticky || sig[i] != '0';
+    std::uint64_t m = std::stoull(sig.substr(0, static_cast<std::size_t>(digits)));
+    const int next = sig[static_cast<std::size_t>(digits)] - '0';
+    if (next > 5 || (next == 5 && (sticky || m % 2 == 1)))
+        ++m;
+    const int exponent = lead - digits + 1 + a.exponent - b.exponent + 2;
+    const std::string text = std::to_string(m) + "e" + std::to_string(exponent);
+    return std::strtod(text.c_str(), nullptr);
+}
+
+std::string exact(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+std::vector<const Measure*> registeredMeasures()
+{
+    std::vector<const Measure*> all;
+    for (const measures::WindowMeasures& window : measures::windowMeasures()) {
+        for (const measures::UnitsEntry& entry : window.units) {
+            if (entry.measure)
+                all.push_back(entry.measure);
+        }
+    }
+    return all;
+}
+
+// The Angle factors as published, row = source, column = target, in menu order.
+const char* const kAngleTable = R"(
+| Radian |  | 5729.57795130823 | 343774.6873 | 20626479.82 | 15.9154943091896 | 101860 | 6366.1977236758 | 636619.9048 | 63.6619772367582 |
+| Degree | 1.745328999865 |  | 5999.999311642 | 359999.9339498 | 0.2777777497071 | 1777.792119263 | 111.1111181739 | 11111.11181739 | 1.11111111111111 |
+| Minute | 0.02908882000167 | 1.666666857877 |  | 5999.999587521 | 0.004629629692925 | 29.6298720537 | 1.851852182021 | 185.1852182021 | 0.01851852182021 |
+| Second | 0.0004848137000238 | 0.0277777828742448 | 1.666666781244 |  | 7.71605001866e-5 | 0.4938312348442 | 0.03086420515549 | 3.086420515549 | 0.0003086420515549 |
+| Revolution | 628.3185034459 | 36000.0036379602 | 2159999.970469 | 129599989.3186 |  | 640005.2276098 | 40000.00658479 | 4000000.658479 | 400.0000658479 |
+| Mil | 0.09817396426468 | 5.62495462301047 | 337.4972386609 | 20249.83292755 | 0.01562487237385 |  | 6.2499499784 | 624.99499784 | 0.06249949978402 |
+| Grade | 1.570796000031 | 89.99999427914 | 5399.999037227 | 323999.9199597 | 0.2499999588451 | 1600.012805632 |  | 10000 | 1 |
+| Centigrade | 0.01570796000031 | 0.899999942791414 | 53.99999037227 | 3239.999199597 | 0.002499999588451 | 16.00012805632 | 1 |  | 0.01 |
+| Quadrant | 157.0796000031 | 8999.99942791414 | 539999.9037227 | 32399991.99597 | 24.99999588451 | 160001.2805632 | 9999.99999999997 | 1000000 |  |
+)";
+
+} // namespace
+
+TEST(FactorsTest, AngleFactorsAreThePublishedTable)
+{
+    const Measure& angle = measures::angleMeasure();
+    const QStringList rows = QString::fromLatin1(kAngleTable).trimmed().split(u'\n');
+    ASSERT_EQ(rows.size(), angle.unitCount());
+    for (int s = 0; s < angle.unitCount(); ++s) {
+        const QStringList cells = rows[s].split(u'|');
+        ASSERT_EQ(cells.size(), angle.unitCount() + 3) << rows[s].toStdString();
+        EXPECT_EQ(cells[1].trimmed(), QString::fromLatin1(angle.units[s].source.shown));
+        for (int t = 0; t < angle.unitCount(); ++t) {
+            const QString cell = cells[t + 2].trimmed();
+            const double published = cell.isEmpty() ? 0.0 : std::strtod(cell.toLatin1().constData(), nullptr);
+            EXPECT_EQ(angle.factor(s, t), published) << angle.units[s].key << " -> " << angle.units[t].key;
+        }
+    }
+}
+
+TEST(FactorsTest, RuleFactorsAreExactlyTheRoundedRuleOrTheListedException)
+{
+    int checkedMeasures = 0;
+    for (const Measure* measure : registeredMeasures()) {
+        if (!measure->rule)
+            continue;
+        ++checkedMeasures;
+        const auto exception = [&](int s, int t) -> const measures::FactorException* {
+            for (const measures::FactorException& e : measure->rule->exceptions) {
+                if (std::strcmp(e.source, measure->units[s].key) == 0
+                    && std::strcmp(e.target, measure->units[t].key) == 0)
+                    return &e;
+            }
+            return nullptr;
+        };
+        for (int s = 0; s < measure->unitCount(); ++s) {
+            for (int t = 0; t < measure->unitCount(); ++t) {
+                if (s == t)
+                    continue;
+                const double rule = ruleFactor(measure->units[s].value, measure->units[t].value,
+                                               measure->rule->digits);
+                const measures::FactorException* listed = exception(s, t);
+                SCOPED_TRACE(std::string(measure->units[s].key) + " -> " + measure->units[t].key + ", rule "
+                             + exact(rule) + ", held " + exact(measure->factor(s, t)));
+                if (listed) {
+                    EXPECT_NE(rule, listed->factor) << "an exception that the rule already gives";
+                    EXPECT_EQ(measure->factor(s, t), listed->factor);
+                } else {
+                    EXPECT_EQ(measure->factor(s, t), rule);
+                }
+            }
+        }
+    }
+    EXPECT_GE(checkedMeasures, 2);
+}
+
+TEST(FactorsTest, RuleArithmeticMatchesPublishedConstants)
+{
+    // A few constants as published, to keep the exact arithmetic above honest.
+    EXPECT_EQ(ruleFactor("0.0254", "0.3048", 15), 8.33333333333333);
+    EXPECT_EQ(ruleFactor("9.4605315607986e15", "0.9144", 15), 1.03461631242329e18);
+    EXPECT_EQ(ruleFactor("1852", "0.9144", 15), 202537.182852143);
+    EXPECT_EQ(ruleFactor("1e-15", "1.49597871e11", 15), 6.68458710886333e-25);
+    EXPECT_EQ(ruleFactor("3599.9999997118", "1", 13), 359999.9999712);
+    EXPECT_EQ(ruleFactor("4190.0199997743", "4.1900200050414", 13), 99999.99987429);
+    EXPECT_EQ(ruleFactor("1e-7", "1.6021899999291e-19", 13), 6.241457006e13);
+}
+
+TEST(FactorsTest, EveryRegisteredTableIsSound)
+{
+    std::set<std::string> windows;
+    std::set<const Measure*> seen;
+    for (const measures::WindowMeasures& window : measures::windowMeasures()) {
+        SCOPED_TRACE(window.window);
+        EXPECT_TRUE(windows.insert(window.window).second) << "window listed twice";
+        std::set<std::string> names; // every object name in the window's "&Units" menu
+        const auto name = [&](const char* n) {
+            ASSERT_NE(n, nullptr);
+            EXPECT_NE(std::strlen(n), 0u);
+            EXPECT_TRUE(names.insert(n).second) << "name used twice: " << n;
+        };
+        for (const measures::UnitsEntry& entry : window.units) {
+            EXPECT_NE(entry.measure == nullptr, entry.separator == nullptr);
+            if (entry.separator) {
+                name(entry.separator);
+                continue;
+            }
+            const Measure& m = *entry.measure;
+            SCOPED_TRACE(m.title.name);
+            EXPECT_TRUE(seen.insert(&m).second) << "measure listed twice";
+            name(m.title.name);
+            EXPECT_NE(std::strlen(m.title.title), 0u);
+            EXPECT_NE(std::strlen(m.resultValue), 0u);
+            const int n = m.unitCount();
+            ASSERT_GE(n, 2);
+
+            std::set<std::string> keys;
+            for (const measures::Unit& u : m.units) {
+                EXPECT_TRUE(keys.insert(u.key).second) << "key used twice: " << u.key;
+                for (const measures::UnitItem* item : {&u.source, &u.target}) {
+                    name(item->name);
+                    EXPECT_NE(std::strlen(item->caption), 0u) << item->name;
+                    EXPECT_NE(std::strlen(item->shown), 0u) << item->name;
+                    EXPECT_NE(item->tag, nullptr) << item->name;
+                }
+                EXPECT_GT(u.shownDivisor, 0.0);
+                if (m.rule) {
+                    EXPECT_NE(u.value, nullptr) << u.key;
+                }
+            }
+
+            // Every pair of different units has a factor, or its target a formula.
+            ASSERT_EQ(m.factors.size(), static_cast<std::size_t>(n * n));
+            for (int s = 0; s < n; ++s) {
+                for (int t = 0; t < n; ++t) {
+                    const double f = m.factor(s, t);
+                    if (s == t || m.units[t].formula)
+                        EXPECT_EQ(f, 0.0) << s << "," << t;
+                    else
+                        EXPECT_TRUE(std::isfinite(f) && f > 0.0) << m.units[s].key << " -> " << m.units[t].key;
+                }
+            }
+            if (m.rule) {
+                EXPECT_TRUE(m.rule->digits >= 1 && m.rule->digits <= 17);
+                for (const measures::FactorException& e : m.rule->exceptions) {
+                    EXPECT_GE(measures::unitIndex(m, e.source), 0) << e.source;
+                    EXPECT_GE(measures::unitIndex(m, e.target), 0) << e.target;
+                    EXPECT_STRNE(e.source, e.target);
+                }
+            }
+
+            // The menu tree nests, and holds each unit's source item and target item once.
+            std::vector<int> sources(static_cast<std::size_t>(n)), targets(static_cast<std::size_t>(n));
+            int depth = 0;
+            for (const measures::MenuEntry& e : m.menu) {
+                switch (e.kind) {
+                case MenuKind::Submenu:
+                    name(e.name);
+                    EXPECT_NE(e.caption, nullptr);
+                    EXPECT_NE(e.tag, nullptr);
+                    ++depth;
+                    break;
+                case MenuKind::EndSubmenu:
+                    --depth;
+                    EXPECT_GE(depth, 0);
+                    break;
+                case MenuKind::Separator:
+                    name(e.name);
+                    break;
+                case MenuKind::SourceItems:
+                case MenuKind::TargetItems:
+                    EXPECT_GE(depth, 1) << "unit items straight under the title item";
+                    ASSERT_TRUE(e.first >= 0 && e.count >= 1 && e.first + e.count <= n);
+                    for (int u = e.first; u < e.first + e.count; ++u)
+                        ++(e.kind == MenuKind::SourceItems ? sources : targets)[static_cast<std::size_t>(u)];
+                    break;
+                }
+            }
+            EXPECT_EQ(depth, 0);
+            EXPECT_EQ(sources, std::vector<int>(static_cast<std::size_t>(n), 1));
+            EXPECT_EQ(targets, std::vector<int>(static_cast<std::size_t>(n), 1));
+        }
+
+        // Built, every unit item stands under its measure's title item.
+        measures_test::FakeHost host;
+        QMenu units;
+        measures::fillUnitsMenu(units, QString::fromLatin1(window.window), host);
+        for (const measures::UnitsEntry& entry : window.units) {
+            if (!entry.measure)
+                continue;
+            QMenu* title = platform::findSubmenu(units, QString::fromLatin1(entry.measure->title.name));
+            ASSERT_NE(title, nullptr);
+            for (const measures::Unit& u : entry.measure->units) {
+                EXPECT_NE(platform::findItem(*title, QString::fromLatin1(u.source.name)), nullptr) << u.source.name;
+                EXPECT_NE(platform::findItem(*title, QString::fromLatin1(u.target.name)), nullptr) << u.target.name;
+            }
+        }
+    }
+}
