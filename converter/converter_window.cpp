@@ -13,6 +13,8 @@
 #include <QPalette>
 #include <QPointer>
 
+#include <optional>
+
 namespace converter {
 
 namespace {
@@ -58,9 +60,11 @@ const char* buttonTag(ButtonRole role)
 }
 
 // Runs an event procedure for Qt: traced in a traced window, and never
-// letting an error unwind into Qt.
+// letting an error unwind into Qt. The source name is a copy of its own: a
+// window unloaded by events let run inside the procedure may be gone before
+// the procedure pops its entry.
 template <class Body>
-void runEvent(const QString& source, const QString& label, Body&& body)
+void runEvent(const QString source, const QString& label, Body&& body)
 {
     platform::entry([&] { trace::eventProc(source, label, body); });
 }
@@ -76,6 +80,17 @@ public:
 private:
     int m_pointer;
 };
+
+// WordPad and Calculator of the top panel: the hourglass, pending events let
+// run, the start, and the kept pointer back on every way out. Touches no
+// window, so it may go on after its window was closed meanwhile.
+void startFromButton(const char* path, int keptPointer)
+{
+    const PointerBack back(keptPointer);
+    platform::setMousePointer(platform::kPointerHourglass);
+    platform::doEvents();
+    platform::startProgram(latin(path));
+}
 
 } // namespace
 
@@ -410,20 +425,23 @@ void ConverterWindow::text1KeyPress(int& code)
 
 void ConverterWindow::toolImageClick(int index)
 {
-    runEvent(m_source, QStringLiteral("+ToolImage_Click"), [this, index] {
+    std::optional<ButtonRole> role;
+    for (ButtonRole r : kButtonRoles) {
+        if (m_record.indexOf(r) == index)
+            role = r;
+    }
+    if (!role)
+        return;
+    // Events let run inside the click may close this window; what the click
+    // needs afterwards does not live in it.
+    const QString source = m_source;
+    const bool eventsOnEntry = m_record.doEventsOnButtonEntry;
+    const QPointer<ConverterWindow> self(this);
+    runEvent(source, QStringLiteral("+ToolImage_Click"), [&] {
         const int kept = platform::mousePointer();
-        if (m_record.doEventsOnButtonEntry) {
-            QPointer<ConverterWindow> self(this);
+        if (eventsOnEntry)
             platform::doEvents();
-            if (!self || !isLoaded())
-                return;
-        }
-        ButtonRole role = ButtonRole::Erase;
-        for (ButtonRole r : kButtonRoles) {
-            if (m_record.indexOf(r) == index)
-                role = r;
-        }
-        switch (role) {
+        switch (*role) {
         case ButtonRole::WordPad:
             startFromButton(kButtonWordPad, kept);
             break;
@@ -431,24 +449,19 @@ void ConverterWindow::toolImageClick(int index)
             startFromButton(kButtonCalculator, kept);
             break;
         case ButtonRole::Erase:
-            m_text1->setText(QString());
-            m_text2->setText(QString());
+            // A window closed meanwhile has no boxes left to empty.
+            if (self && self->isLoaded()) {
+                self->m_text1->setText(QString());
+                self->m_text2->setText(QString());
+            }
             break;
         case ButtonRole::ExitProgram:
-            if (m_record.traced())
-                trace::popBeforeEnd(m_source, QStringLiteral("+ToolImage_Click"));
+            if (!source.isEmpty())
+                trace::popBeforeEnd(source, QStringLiteral("+ToolImage_Click"));
             platform::endProgram();
         }
         platform::setMousePointer(kept);
     });
-}
-
-void ConverterWindow::startFromButton(const char* path, int keptPointer)
-{
-    const PointerBack back(keptPointer);
-    platform::setMousePointer(platform::kPointerHourglass);
-    platform::doEvents();
-    platform::startProgram(latin(path));
 }
 
 platform::ValueBox& ConverterWindow::focusedBox()

@@ -130,7 +130,6 @@ private:
     void fontClick();
 
     // Commands.
-    void startFromButton(const char* path, int keptPointer);
     platform::ValueBox& focusedBox();
     void cut();
     void copy();

@@ -282,17 +282,26 @@ void ValueBox::setSelText(const QString& text)
 void ValueBox::keyPressEvent(QKeyEvent* event)
 {
     // Only keys that type a character reach the filter; arrows, Home, End and
-    // Delete type none.
+    // Delete type none (X11 gives Delete the text 127, which is no character).
     const QString typed = event->text();
-    if (m_filter && !typed.isEmpty()) {
-        int code = typed.front().unicode();
-        m_filter(code);
-        if (code == 0) {
-            event->accept();
-            return;
-        }
+    if (!m_filter || typed.isEmpty() || typed == QStringLiteral("\x7f")) {
+        QLineEdit::keyPressEvent(event);
+        return;
     }
-    QLineEdit::keyPressEvent(event);
+    QString kept;
+    for (const QChar c : typed) {
+        int code = c.unicode();
+        m_filter(code);
+        if (code != 0)
+            kept.append(QChar(code));
+    }
+    if (kept == typed) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (!kept.isEmpty())
+        insert(kept);
+    event->accept();
 }
 
 void ValueBox::mousePressEvent(QMouseEvent* event)

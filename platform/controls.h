@@ -142,7 +142,13 @@ public:
     void setSelText(const QString& text);
 
     // Called with the code of every typed character; setting it to 0 drops the character.
-    void setKeyFilter(std::function<void(int& code)> filter) { m_filter = std::move(filter); }
+    // Text composed by an input method would pass by the filter, so a box with
+    // a filter takes none.
+    void setKeyFilter(std::function<void(int& code)> filter)
+    {
+        m_filter = std::move(filter);
+        setAttribute(Qt::WA_InputMethodEnabled, !m_filter);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,7 @@
 #include "platform/tab_list.h"
 
+#include "platform/entry.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -158,19 +160,23 @@ void TabList::setTopIndex(int row)
 
 void TabList::focusInEvent(QFocusEvent* event)
 {
-    QListWidget::focusInEvent(event);
-    emit gotFocus();
+    platform::entry([&] {
+        QListWidget::focusInEvent(event);
+        emit gotFocus();
+    });
 }
 
 void TabList::showEvent(QShowEvent* event)
 {
-    QListWidget::showEvent(event);
-    if (m_pendingTop >= 0) {
-        const int row = m_pendingTop;
-        m_pendingTop = -1;
-        doItemsLayout();
-        verticalScrollBar()->setValue(row);
-    }
+    platform::entry([&] {
+        QListWidget::showEvent(event);
+        if (m_pendingTop >= 0) {
+            const int row = m_pendingTop;
+            m_pendingTop = -1;
+            doItemsLayout();
+            verticalScrollBar()->setValue(row);
+        }
+    });
 }
 
 TabTextBox::TabTextBox(const QString& name, QWidget* parent)

@@ -109,7 +109,7 @@ void FloatingToolBar::closeEvent(QCloseEvent* event)
 {
     // The toolbar has no control box and stays for the whole run: it is the
     // only way left to the other windows and to the end of the program.
-    event->ignore();
+    platform::entry([&] { event->ignore(); });
 }
 
 void FloatingToolBar::Form_Load()

@@ -2,6 +2,7 @@
 #include "frame_fixture.h"
 
 #include <QMetaObject>
+#include <QMouseEvent>
 
 using namespace frame_tests;
 using converter::ButtonRole;
@@ -31,6 +32,14 @@ void postRecorder(const ConverterWindow& w, std::optional<QString>& seen)
     platform::ValueBox* box = &w.text1();
     QMetaObject::invokeMethod(
         box, [box, &seen] { seen = box->text(); }, Qt::QueuedConnection);
+}
+
+// A double-click on a panel that waits in the event queue.
+void queueDoubleClick(QWidget& panel)
+{
+    const QPointF at(3, 2);
+    QCoreApplication::postEvent(&panel, new QMouseEvent(QEvent::MouseButtonDblClick, at, panel.mapToGlobal(at),
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
 }
 
 } // namespace
@@ -306,6 +315,30 @@ TEST_P(CommandTest, ExitProgramEndsAtOnceUnderTheHourglass)
     EXPECT_TRUE(platform::isFormLoaded(GetParam()));
     EXPECT_TRUE(platform::isFormLoaded(QStringLiteral("frmLiquid")));
     EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST_P(CommandTest, ButtonStillActsWhenAQueuedDoubleClickClosesItsWindow)
+{
+    // The double-click runs inside the click, where pending events are let
+    // run, and unloads the window before the button acts.
+    const QString name = GetParam();
+    platform::setMousePointer(kSomePointer);
+    ConverterWindow* w = &open(name);
+    queueDoubleClick(w->label2());
+    w->button(ButtonRole::Calculator).click();
+    EXPECT_FALSE(platform::isFormLoaded(name));
+    EXPECT_EQ(hooks.started, std::vector<QString>{QStringLiteral("C:\\Windows\\Calc.exe")});
+    EXPECT_EQ(platform::mousePointer(), kSomePointer);
+    EXPECT_TRUE(trace::currentStack().isEmpty());
+    EXPECT_TRUE(hooks.messages.empty());
+    EXPECT_EQ(hooks.beeps, 0);
+
+    // Where every button lets them run first, Exit Program still ends the program.
+    platform::flushReleasedForms();
+    w = &open(name);
+    queueDoubleClick(w->label2());
+    w->button(ButtonRole::ExitProgram).click();
+    EXPECT_TRUE(hooks.ended);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CommandTest, ::testing::ValuesIn(kWindows),

@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <set>
+#include <span>
 #include <string>
 
 using measures::Measure;
@@ -180,6 +182,113 @@ TEST(FactorsTest, RuleArithmeticMatchesPublishedConstants)
     EXPECT_EQ(ruleFactor("3599.9999997118", "1", 13), 359999.9999712);
     EXPECT_EQ(ruleFactor("4190.0199997743", "4.1900200050414", 13), 99999.99987429);
     EXPECT_EQ(ruleFactor("1e-7", "1.6021899999291e-19", 13), 6.241457006e13);
+}
+
+namespace {
+
+// The unit values and the constants that depart from the rule, as published.
+// The rule test above computes from the values in the program's tables; these
+// keep the tables themselves honest.
+struct PublishedValue {
+    const char* sourceItem;
+    const char* value;
+};
+
+const PublishedValue kEnergyValues[] = {
+    {"FromJoule", "1"}, {"FromErg", "1e-7"}, {"FromElectronvolt", "1.6021899999291e-19"},
+    {"FromCaloriesIntl", "4.1868000092467"}, {"FromCalorieMean", "4.1900200050414"},
+    {"FromCalorieTherm", "4.184000000659"}, {"FromCalorieNutrition", "4184.000000659"},
+    {"FromKilocaloriesIntl", "4186.800009248"}, {"FromKilocaloriesMean", "4190.0199997743"},
+    {"FromQuad", "1.0549999999758e18"}, {"FromTonTNT", "4184000000.659"}, {"FromWattsecond", "1"},
+    {"FromWatthour", "3599.9999997118"}, {"FromKilowatthour", "3599999.9997118"},
+    {"FromFootPoundForce", "1.3558180003119"}, {"FromFootPoundal", "0.042140109994774"},
+    {"FromThermsEuropean", "105505999.99988"}, {"FromThermsUS", "105480399.99703"},
+    {"FromBritishThermalUnitIntl", "1055.056000015"}, {"FromBritishThermalUnitMean", "1055.8700000354"},
+    {"FromBritishThermalUnitTherm", "1054.3499999744"},
+};
+
+const PublishedValue kLengthValues[] = {
+    {"FromMicroinches", "0.0000000254"}, {"FromInches", "0.0254"}, {"FromFeet", "0.3048"},
+    {"FromYards", "0.9144"}, {"FromMiles", "1609.344"}, {"FromRods", "5.0292"}, {"FromFurlongs", "201.168"},
+    {"FromLeagues", "4828.032"}, {"FromCubits", "0.4572"}, {"FromHands", "0.1016"},
+    {"FromAstronomicalUnits", "149597871000"}, {"FromLightYears", "9460531560798600"},
+    {"FromLinkS", "0.201168"}, {"FromLinkE", "0.3048"}, {"FromChainS", "20.1168"}, {"FromChainE", "30.48"},
+    {"FromAttometers", "1e-18"}, {"FromFemtometers", "1e-15"}, {"FromPicometers", "1e-12"},
+    {"FromAngstroms", "1e-10"}, {"FromNanometers", "1e-9"}, {"FromMicrometers", "1e-6"},
+    {"FromMillimeters", "0.001"}, {"FromCentimeters", "0.01"}, {"FromDecimeters", "0.1"}, {"FromMeters", "1"},
+    {"FromDecameters", "10"}, {"FromHectometers", "100"}, {"FromKilometers", "1000"},
+    {"FromMyriameters", "10000"}, {"FromCable", "219.456"}, {"FromFathom", "1.8288"},
+    {"FromNauticalMiles", "1852"}, {"FromMarineLeague", "5556"},
+};
+
+struct PublishedException {
+    const char* sourceItem;
+    const char* targetItem;
+    double factor;
+};
+
+const PublishedException kLengthExceptions[] = {
+    {"FromNauticalMiles", "ToYards", 202537.182852144},
+    {"FromFemtometers", "ToAstronomicalUnits", 6.68458710886334e-25},
+    {"FromAttometers", "ToAstronomicalUnits", 6.68458710886334e-28},
+    {"FromLightYears", "ToCable", 4310901301763730},
+    {"FromRods", "ToNauticalMiles", 0.271555075593953},
+};
+
+bool sameDecimal(const char* a, const char* b)
+{
+    auto normal = [](Decimal d) {
+        while (d.digits != 0 && d.digits % 10 == 0) {
+            d.digits /= 10;
+            ++d.exponent;
+        }
+        return d;
+    };
+    const Decimal x = normal(parseDecimal(a));
+    const Decimal y = normal(parseDecimal(b));
+    return x.digits == y.digits && (x.digits == 0 || x.exponent == y.exponent);
+}
+
+int unitOfItem(const Measure& m, const char* item, bool target)
+{
+    for (int i = 0; i < m.unitCount(); ++i) {
+        const measures::Unit& u = m.units[static_cast<std::size_t>(i)];
+        if (std::strcmp(target ? u.target.name : u.source.name, item) == 0)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST(FactorsTest, RuleMeasuresHoldThePublishedValuesAndExceptions)
+{
+    const auto expectValues = [](const Measure& m, std::span<const PublishedValue> published) {
+        ASSERT_EQ(m.units.size(), published.size());
+        for (std::size_t i = 0; i < published.size(); ++i) {
+            EXPECT_STREQ(m.units[i].source.name, published[i].sourceItem);
+            EXPECT_TRUE(sameDecimal(m.units[i].value, published[i].value))
+                << published[i].sourceItem << ": held " << m.units[i].value << ", published " << published[i].value;
+        }
+    };
+    const Measure& energy = measures::energyMeasure();
+    const Measure& length = measures::lengthMeasure();
+    expectValues(energy, kEnergyValues);
+    expectValues(length, kLengthValues);
+    ASSERT_NE(energy.rule, nullptr);
+    ASSERT_NE(length.rule, nullptr);
+    EXPECT_EQ(energy.rule->digits, 13);
+    EXPECT_TRUE(energy.rule->exceptions.empty());
+    EXPECT_EQ(length.rule->digits, 15);
+
+    // The listed exceptions are exactly the published ones.
+    EXPECT_EQ(length.rule->exceptions.size(), std::size(kLengthExceptions));
+    for (const PublishedException& e : kLengthExceptions) {
+        const int s = unitOfItem(length, e.sourceItem, false);
+        const int t = unitOfItem(length, e.targetItem, true);
+        ASSERT_TRUE(s >= 0 && t >= 0) << e.sourceItem << " -> " << e.targetItem;
+        EXPECT_EQ(length.factor(s, t), e.factor) << e.sourceItem << " -> " << e.targetItem;
+    }
 }
 
 TEST(FactorsTest, EveryRegisteredTableIsSound)

@@ -2,6 +2,8 @@
 
 #include "support/test_desktop.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -72,6 +74,14 @@ TEST_F(ControlsTest, ValueBoxFilterSeesTypedCharactersOnly)
     QTest::keyClick(&box, Qt::Key_Backspace);
     EXPECT_EQ(box.text(), QStringLiteral("2"));
     EXPECT_EQ(seen, (std::vector<int>{'1', 'x', '2', 8}));
+
+    // Delete types no character, though X11 gives it the text 127.
+    box.setText(QStringLiteral("45"));
+    box.setCursorPosition(0);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    QApplication::sendEvent(&box, &del);
+    EXPECT_EQ(box.text(), QStringLiteral("5"));
+    EXPECT_EQ(seen.size(), 4u);
 
     box.setText(QStringLiteral("12345"));
     box.setSelection(1, 2);
