@@ -1,7 +1,12 @@
 #include "measures/registry.h"
 
 #include "measures/length_window.h"
+#include "measures/liquid_window.h"
 #include "measures/mechanism.h"
+#include "measures/square_window.h"
+#include "measures/temperature_window.h"
+#include "measures/time_vel_window.h"
+#include "measures/weight_window.h"
 #include "platform/menu.h"
 
 #include <QMenu>
@@ -12,6 +17,11 @@ std::span<const WindowMeasures> windowMeasures()
 {
     static const WindowMeasures windows[] = {
         {"frmLength", lengthWindowUnits()},
+        {"frmSquare", squareWindowUnits()},
+        {"frmLiquid", liquidWindowUnits()},
+        {"frmTemperature", temperatureWindowUnits()},
+        {"frmTime_Vel", timeVelWindowUnits()},
+        {"frmWeight", weightWindowUnits()},
     };
     return windows;
 }

@@ -1,0 +1,10 @@
+#include "measures/weight_window.h"
+
+namespace measures {
+
+std::span<const UnitsEntry> weightWindowUnits()
+{
+    return {};
+}
+
+} // namespace measures

@@ -1,0 +1,4 @@
+// Conversions of frmLiquid.
+#include "measures/liquid_window.h"
+
+#include <gtest/gtest.h>
