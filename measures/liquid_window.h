@@ -1,4 +1,4 @@
-// The measures of frmLiquid: Liquid and Power.
+// The measures of frmLiquid: Liquid and Power, each with its own result value.
 #pragma once
 
 #include "measures/measure.h"
@@ -6,6 +6,9 @@
 #include <span>
 
 namespace measures {
+
+const Measure& liquidMeasure(); // writes cyLiquid
+const Measure& powerMeasure();  // writes cyPower
 
 // frmLiquid's "&Units" menu: its measures with their separators.
 std::span<const UnitsEntry> liquidWindowUnits();

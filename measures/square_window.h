@@ -1,4 +1,5 @@
-// The measures of frmSquare: Area and Mass Density.
+// The measures of frmSquare: Mass Density and Area, each with its own result
+// value (cyDensity, cyArea).
 #pragma once
 
 #include "measures/measure.h"
@@ -6,6 +7,9 @@
 #include <span>
 
 namespace measures {
+
+const Measure& densityMeasure();
+const Measure& areaMeasure();
 
 // frmSquare's "&Units" menu: its measures with their separators.
 std::span<const UnitsEntry> squareWindowUnits();

@@ -1,4 +1,4 @@
-// The measures of frmTime_Vel: Time and Velocity.
+// The measures of frmTime_Vel: Velocity and Time, sharing cyResult.
 #pragma once
 
 #include "measures/measure.h"
@@ -6,6 +6,9 @@
 #include <span>
 
 namespace measures {
+
+const Measure& velocityMeasure();
+const Measure& timeMeasure();
 
 // frmTime_Vel's "&Units" menu: its measures with their separators.
 std::span<const UnitsEntry> timeVelWindowUnits();

@@ -1,4 +1,4 @@
-// The measures of frmWeight: Volume and Dry Weight.
+// The measures of frmWeight: Dry Weight and Volume, sharing cyResult.
 #pragma once
 
 #include "measures/measure.h"
@@ -6,6 +6,9 @@
 #include <span>
 
 namespace measures {
+
+const Measure& dryWeightMeasure();
+const Measure& volumeMeasure();
 
 // frmWeight's "&Units" menu: its measures with their separators.
 std::span<const UnitsEntry> weightWindowUnits();

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -102,6 +103,89 @@ QString formatSigned(double value)
 {
     const QString text = formatNumber(value);
     return text.startsWith(u'-') ? text : QStringLiteral(" ") + text;
+}
+
+double strictNumber(const QString& text)
+{
+    int i = 0;
+    int n = text.size();
+    const auto blank = [&](int k) { return text[k] == u' ' || text[k] == u'\t'; };
+    while (i < n && blank(i))
+        ++i;
+    while (n > i && blank(n - 1))
+        --n;
+    const auto digit = [&](int k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
+
+    bool negative = false;
+    if (i < n && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    // The mantissa, and the decimal exponent of its first significant digit.
+    std::string number;
+    bool point = false;
+    bool anyDigit = false;
+    bool significant = false;
+    long long integerDigits = 0; // from the first significant digit on
+    long long fractionZeros = 0; // after the point, before the first significant digit
+    for (; i < n && (digit(i) || text[i] == u'.'); ++i) {
+        if (text[i] == u'.') {
+            if (point)
+                raiseError(kErrTypeMismatch);
+            point = true;
+            number.push_back('.');
+            continue;
+        }
+        anyDigit = true;
+        if (!point) {
+            if (significant || text[i] != u'0') {
+                significant = true;
+                ++integerDigits;
+            }
+        } else if (!significant) {
+            if (text[i] == u'0')
+                ++fractionZeros;
+            else
+                significant = true;
+        }
+        number.push_back(static_cast<char>(text[i].unicode()));
+    }
+    if (!anyDigit)
+        raiseError(kErrTypeMismatch);
+    long long lead = integerDigits > 0 ? integerDigits - 1 : -fractionZeros - 1;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        number.push_back('e');
+        ++i;
+        long long exponent = 0;
+        bool exponentNegative = false;
+        if (i < n && (text[i] == u'-' || text[i] == u'+')) {
+            exponentNegative = text[i] == u'-';
+            number.push_back(static_cast<char>(text[i].unicode()));
+            ++i;
+        }
+        if (!digit(i))
+            raiseError(kErrTypeMismatch);
+        for (; digit(i); ++i) {
+            exponent = std::min(exponent * 10 + (text[i].unicode() - u'0'), 1000000LL);
+            number.push_back(static_cast<char>(text[i].unicode()));
+        }
+        lead += exponentNegative ? -exponent : exponent;
+    }
+    if (i != n)
+        raiseError(kErrTypeMismatch);
+
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                           std::chars_format::general);
+    if (ec == std::errc::result_out_of_range) {
+        // Too large is an error; too small to hold reads as 0.
+        if (significant && lead > 0)
+            raiseError(kErrOverflow);
+        value = 0.0;
+    } else if (ec != std::errc() || ptr != number.data() + number.size()) {
+        raiseError(kErrTypeMismatch);
+    }
+    return negative ? -value : value;
 }
 
 } // namespace platform

@@ -21,4 +21,10 @@ QString formatNumber(double value);
 // the result box shows it.
 QString formatSigned(double value);
 
+// The strict conversion of a whole text to a number: blanks around it, an
+// optional sign, digits with at most one "." (at least one digit), and an
+// optional exponent ("1.5E+20"). Any other text raises error 13; a number
+// beyond the range of a double raises error 6, one too small for it reads 0.
+double strictNumber(const QString& text);
+
 } // namespace platform

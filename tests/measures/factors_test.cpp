@@ -64,9 +64,19 @@ double ruleFactor(const char* source, const char* target, int digits)
         lead = static_cast<int>(sig.size()) - 1;
     }
     while (static_cast<int>(sig.size()) < digits + 1) {
-        r *= 10;
-        const auto digit = static_cast<char>('0' + r / b.digits);
-        r %= b.digits;
+        // 10 x r by repeated addition: r < b.digits, so no step overflows even
+        // for a divisor of 19 digits.
+        int next = 0;
+        std::uint64_t tenfold = 0;
+        for (int i = 0; i < 10; ++i) {
+            tenfold += r;
+            if (tenfold >= b.digits) {
+                tenfold -= b.digits;
+                ++next;
+            }
+        }
+        r = tenfold;
+        const auto digit = static_cast<char>('0' + next);
         if (sig.empty() && digit == '0') {
             --lead;
             continue;
