@@ -7,7 +7,7 @@ namespace {
 // Unit rows, in the order of the Source menus: the key, then the From item and
 // the To item, each as {name, caption, tag, shown name}; captions keep their blanks.
 
-// ---- Liquid: 25 units in milliliters, in five groups; factors to 15 digits --
+// ---- Liquid: 25 units in milliliters, in five groups; factors to 15 digits, one apart
 
 constexpr Unit kLiquidUnits[] = {
     {.key = "Ounces",
@@ -161,11 +161,16 @@ constexpr MenuEntry kLiquidMenu[] = {
     endSubmenu(),
 };
 
-constexpr FactorRule kLiquidRule = {.digits = 15, .exceptions = {}};
+// Liter to fluid ounce holds a constant of thirteen digits of its own.
+constexpr FactorException kLiquidExceptions[] = {
+    {.source = "Liters", .target = "Ounces", .factor = 3381.402270184},
+};
+
+constexpr FactorRule kLiquidRule = {.digits = 15, .exceptions = kLiquidExceptions};
 
 // [source][target], written by tools/gen_factors.py from the values above.
 constexpr double kLiquidFactors[] = {
-    // gen_factors begin units=kLiquidUnits digits=15
+    // gen_factors begin units=kLiquidUnits digits=15 exceptions=kLiquidExceptions
     // from Ounces
     0, 6.25, 3.125, 0.78125,
     25, 0.0248015873015873, 48000, 800,
@@ -335,7 +340,7 @@ constexpr double kLiquidFactors[] = {
     0, 10, 1, 0.1,
     0.01,
     // from Liters
-    3381.4022701843, 211.337641886519, 105.668820943259, 26.4172052358148,
+    3381.402270184, 211.337641886519, 105.668820943259, 26.4172052358148,
     845.350567546075, 0.838641436057614, 1623073.08968846, 27051.2181614744,
     20288.4136211058, 6762.8045403686, 422.675283773037, 6102.37440947323,
     3.53146667214886, 100000000, 100000, 100,

@@ -108,6 +108,8 @@ const Conversion kConversions[] = {
     {"1", "FromGallons", "ToLiters", " 3.785412"},
     {"5", "FromLiters", "ToGallons", " 1.32086"},
     {"1", "FromLiters", "ToOunces", " 33.814023"},
+    {"1000000", "FromLiters", "ToOunces", " 33814022.70184"},
+    {"1000000", "FromCubicDecimeters", "ToOunces", " 33814022.701843"},
     {"3", "FromTeaspoons", "ToTablespoons", " 1"},
     {"1", "FromCups", "ToTeaspoons", " 48"},
     {"2", "FromDecaliters", "ToCubicCentimeters", " 20000"},
@@ -785,7 +787,12 @@ TEST(LiquidFactorsTest, LiquidFactorsFollowTheMilliliterFactors)
     expectBaseFactors(liquid, kMilliliterFactors, "Milliliters");
     ASSERT_NE(liquid.rule, nullptr);
     EXPECT_EQ(liquid.rule->digits, 15);
-    EXPECT_TRUE(liquid.rule->exceptions.empty());
+    // The one printed constant that the rule misses: liter to fluid ounce.
+    ASSERT_EQ(liquid.rule->exceptions.size(), 1u);
+    EXPECT_STREQ(liquid.rule->exceptions[0].source, "Liters");
+    EXPECT_STREQ(liquid.rule->exceptions[0].target, "Ounces");
+    EXPECT_EQ(factor(liquid, "Liters", "Ounces"), 3381.402270184);
+    EXPECT_EQ(factor(liquid, "CubicDecimeters", "Ounces"), 3381.4022701843);
 
     const struct {
         const char* source;

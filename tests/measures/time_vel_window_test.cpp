@@ -796,6 +796,8 @@ const Conversion kConversions[] = {
     {"abc", "FromKnots", "ToMachNumber", " 0"},
     {"1", "FromMilesPerPicosecond", "ToMachNumber", " 4855318892174.02"},
     {"2", "FromMilesPerPicosecond", "ToMachNumber", kOverflow},
+    {"9", "FromMilesPerPicosecond", "ToMilesPerSecond", " 9000000000000"},
+    {"10", "FromMilesPerPicosecond", "ToMilesPerSecond", kOverflow},
     {"0.0000000015", "FromMilesPerPicosecond", "ToMillimetersPerHour", " 8690457600000"},
     {"0.0000000016", "FromMilesPerPicosecond", "ToMillimetersPerHour", kOverflow},
     {"1", "FromKilometersPerPicosecond", "ToKnots", kOverflow},
