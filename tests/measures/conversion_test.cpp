@@ -3,21 +3,14 @@
 
 #include "platform/errors.h"
 
-#include <cstring>
-
+using measures_test::Conversion;
+using measures_test::kOverflow;
 using measures_test::UnitsMenuTest;
 using platform::Currency;
 
 namespace {
 
-struct Conversion {
-    const char* typed;
-    const char* source;
-    const char* target;
-    const char* shown; // kOverflow: the product does not fit the result value
-};
-
-constexpr const char* kOverflow = nullptr;
+const QString kWindow = QStringLiteral("frmLength");
 
 // Each row starts from a fresh window: source item, typed text, target item.
 const Conversion kConversions[] = {
@@ -153,19 +146,10 @@ const Conversion kConversions[] = {
     {"1", "FromAttometers", "ToMarineLeague", " 0"},
 };
 
-// The name a target item writes on Label3, from the window's tables.
-QString targetShownName(const char* item)
-{
-    for (const measures::UnitsEntry& entry : measures::windowMeasures()[0].units) {
-        for (const measures::Unit& unit : entry.measure ? entry.measure->units : std::span<const measures::Unit>()) {
-            if (std::strcmp(unit.target.name, item) == 0)
-                return QString::fromUtf8(unit.target.shown);
-        }
-    }
-    return {};
-}
-
-class ConversionTest : public UnitsMenuTest {};
+class ConversionTest : public UnitsMenuTest {
+protected:
+    ConversionTest() : UnitsMenuTest(kWindow) {}
+};
 
 } // namespace
 
@@ -173,29 +157,17 @@ TEST_F(ConversionTest, TypedTextSourceTargetShownText)
 {
     for (const Conversion& row : kConversions) {
         SCOPED_TRACE(std::string(row.typed) + " " + row.source + " " + row.target);
-        measures_test::FakeHost fresh;
-        QMenu menu;
-        measures::fillUnitsMenu(menu, QStringLiteral("frmLength"), fresh);
-        fresh.text2 = QStringLiteral(" 7");
-        fresh.results[QStringLiteral("cyResult")] = Currency::fromCount(70000);
-        desktop.messages.clear();
+        const auto fresh = convertAfresh(row, {{QStringLiteral("cyResult"), Currency::fromCount(70000)}});
 
-        platform::findItem(menu, QString::fromLatin1(row.source))->trigger();
-        fresh.text1 = QString::fromLatin1(row.typed);
-        platform::MenuItem* target = platform::findItem(menu, QString::fromLatin1(row.target));
-        target->trigger();
-
-        EXPECT_EQ(fresh.label3, targetShownName(row.target));
+        EXPECT_EQ(fresh->host.label3, measures_test::targetShown(kWindow, row.target));
         if (row.shown == kOverflow) {
             // The target is named, the result value and the result box keep
             // what they had, and the user is told.
-            EXPECT_EQ(fresh.text2, QStringLiteral(" 7"));
-            EXPECT_EQ(fresh.results[QStringLiteral("cyResult")], Currency::fromCount(70000));
-            ASSERT_EQ(desktop.messages.size(), 1u);
-            EXPECT_EQ(desktop.messages[0].icon, platform::MsgIcon::Exclamation);
-            EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Overflow"));
+            EXPECT_EQ(fresh->host.text2, QStringLiteral(" 7"));
+            EXPECT_EQ(fresh->host.results[QStringLiteral("cyResult")], Currency::fromCount(70000));
+            measures_test::expectOverflowMessage(desktop);
         } else {
-            EXPECT_EQ(fresh.text2.toStdString(), row.shown);
+            EXPECT_EQ(fresh->host.text2.toStdString(), row.shown);
             EXPECT_TRUE(desktop.messages.empty());
         }
     }

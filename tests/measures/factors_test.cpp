@@ -20,33 +20,12 @@
 
 using measures::Measure;
 using measures::MenuKind;
+using measures_test::Decimal;
+using measures_test::parseDecimal;
+using measures_test::PublishedFactor;
+using measures_test::PublishedValue;
 
 namespace {
-
-// A decimal number given as text: digits x 10^exponent.
-struct Decimal {
-    std::uint64_t digits = 0;
-    int exponent = 0;
-};
-
-Decimal parseDecimal(const char* text)
-{
-    Decimal d;
-    bool point = false;
-    const char* p = text;
-    for (; *p && *p != 'e' && *p != 'E'; ++p) {
-        if (*p == '.') {
-            point = true;
-            continue;
-        }
-        d.digits = d.digits * 10 + static_cast<std::uint64_t>(*p - '0');
-        if (point)
-            --d.exponent;
-    }
-    if (*p)
-        d.exponent += std::atoi(p + 1);
-    return d;
-}
 
 // 100 x a / b rounded half-even to `digits` significant digits, as the double
 // nearest to that decimal.
@@ -131,19 +110,7 @@ const char* const kAngleTable = R"(
 
 TEST(FactorsTest, AngleFactorsAreThePublishedTable)
 {
-    const Measure& angle = measures::angleMeasure();
-    const QStringList rows = QString::fromLatin1(kAngleTable).trimmed().split(u'\n');
-    ASSERT_EQ(rows.size(), angle.unitCount());
-    for (int s = 0; s < angle.unitCount(); ++s) {
-        const QStringList cells = rows[s].split(u'|');
-        ASSERT_EQ(cells.size(), angle.unitCount() + 3) << rows[s].toStdString();
-        EXPECT_EQ(cells[1].trimmed(), QString::fromLatin1(angle.units[s].source.shown));
-        for (int t = 0; t < angle.unitCount(); ++t) {
-            const QString cell = cells[t + 2].trimmed();
-            const double published = cell.isEmpty() ? 0.0 : std::strtod(cell.toLatin1().constData(), nullptr);
-            EXPECT_EQ(angle.factor(s, t), published) << angle.units[s].key << " -> " << angle.units[t].key;
-        }
-    }
+    measures_test::expectPublishedTable(measures::angleMeasure(), kAngleTable);
 }
 
 TEST(FactorsTest, RuleFactorsAreExactlyTheRoundedRuleOrTheListedException)
@@ -199,11 +166,6 @@ namespace {
 // The unit values and the constants that depart from the rule, as published.
 // The rule test above computes from the values in the program's tables; these
 // keep the tables themselves honest.
-struct PublishedValue {
-    const char* sourceItem;
-    const char* value;
-};
-
 const PublishedValue kEnergyValues[] = {
     {"FromJoule", "1"}, {"FromErg", "1e-7"}, {"FromElectronvolt", "1.6021899999291e-19"},
     {"FromCaloriesIntl", "4.1868000092467"}, {"FromCalorieMean", "4.1900200050414"},
@@ -231,43 +193,13 @@ const PublishedValue kLengthValues[] = {
     {"FromNauticalMiles", "1852"}, {"FromMarineLeague", "5556"},
 };
 
-struct PublishedException {
-    const char* sourceItem;
-    const char* targetItem;
-    double factor;
-};
-
-const PublishedException kLengthExceptions[] = {
+const PublishedFactor kLengthExceptions[] = {
     {"FromNauticalMiles", "ToYards", 202537.182852144},
     {"FromFemtometers", "ToAstronomicalUnits", 6.68458710886334e-25},
     {"FromAttometers", "ToAstronomicalUnits", 6.68458710886334e-28},
     {"FromLightYears", "ToCable", 4310901301763730},
     {"FromRods", "ToNauticalMiles", 0.271555075593953},
 };
-
-bool sameDecimal(const char* a, const char* b)
-{
-    auto normal = [](Decimal d) {
-        while (d.digits != 0 && d.digits % 10 == 0) {
-            d.digits /= 10;
-            ++d.exponent;
-        }
-        return d;
-    };
-    const Decimal x = normal(parseDecimal(a));
-    const Decimal y = normal(parseDecimal(b));
-    return x.digits == y.digits && (x.digits == 0 || x.exponent == y.exponent);
-}
-
-int unitOfItem(const Measure& m, const char* item, bool target)
-{
-    for (int i = 0; i < m.unitCount(); ++i) {
-        const measures::Unit& u = m.units[static_cast<std::size_t>(i)];
-        if (std::strcmp(target ? u.target.name : u.source.name, item) == 0)
-            return i;
-    }
-    return -1;
-}
 
 } // namespace
 
@@ -276,9 +208,9 @@ TEST(FactorsTest, RuleMeasuresHoldThePublishedValuesAndExceptions)
     const auto expectValues = [](const Measure& m, std::span<const PublishedValue> published) {
         ASSERT_EQ(m.units.size(), published.size());
         for (std::size_t i = 0; i < published.size(); ++i) {
-            EXPECT_STREQ(m.units[i].source.name, published[i].sourceItem);
-            EXPECT_TRUE(sameDecimal(m.units[i].value, published[i].value))
-                << published[i].sourceItem << ": held " << m.units[i].value << ", published " << published[i].value;
+            EXPECT_STREQ(m.units[i].source.name, published[i].name);
+            EXPECT_TRUE(measures_test::decimal(m.units[i].value) == measures_test::decimal(published[i].value))
+                << published[i].name << ": held " << m.units[i].value << ", published " << published[i].value;
         }
     };
     const Measure& energy = measures::energyMeasure();
@@ -293,12 +225,8 @@ TEST(FactorsTest, RuleMeasuresHoldThePublishedValuesAndExceptions)
 
     // The listed exceptions are exactly the published ones.
     EXPECT_EQ(length.rule->exceptions.size(), std::size(kLengthExceptions));
-    for (const PublishedException& e : kLengthExceptions) {
-        const int s = unitOfItem(length, e.sourceItem, false);
-        const int t = unitOfItem(length, e.targetItem, true);
-        ASSERT_TRUE(s >= 0 && t >= 0) << e.sourceItem << " -> " << e.targetItem;
-        EXPECT_EQ(length.factor(s, t), e.factor) << e.sourceItem << " -> " << e.targetItem;
-    }
+    for (const PublishedFactor& e : kLengthExceptions)
+        EXPECT_EQ(measures_test::factorOf(length, e.source, e.target), e.factor) << e.source << " -> " << e.target;
 }
 
 TEST(FactorsTest, EveryRegisteredTableIsSound)

@@ -2,12 +2,7 @@
 // factors and conversions, on a stand-in window and on the real one.
 #include "measures_fixture.h"
 
-#include "converter/converter_window.h"
-#include "converter/windows.h"
 #include "measures/liquid_window.h"
-#include "platform/errors.h"
-#include "platform/form.h"
-#include "trace/trace.h"
 
 #include <QTest>
 
@@ -15,87 +10,35 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
-#include <vector>
 
 using measures::Measure;
-using measures_test::FakeHost;
+using measures_test::Conversion;
+using measures_test::decimal;
+using measures_test::factorOfKeys;
+using measures_test::kOverflow;
+using measures_test::latin;
+using measures_test::path;
+using measures_test::PublishedValue;
 using platform::Currency;
 
 namespace {
 
+const QString kWindow = QStringLiteral("frmLiquid");
 const QString kLiquid = QStringLiteral("cyLiquid");
 const QString kPower = QStringLiteral("cyPower");
 
-QString latin(const char* s)
-{
-    return QString::fromLatin1(s);
-}
-
 // ---- The window's "&Units" menu on a stand-in window ----------------------
 
-struct ItemState {
-    bool checked;
-    bool enabled;
-    friend bool operator==(const ItemState&, const ItemState&) = default;
-};
-
-class LiquidUnitsTest : public testing_support::GuiTest {
+class LiquidUnitsTest : public measures_test::UnitsMenuTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        units.setObjectName(QStringLiteral("mnuItems"));
-        measures::fillUnitsMenu(units, QStringLiteral("frmLiquid"), host);
-    }
-
-    platform::MenuItem* item(const char* name) const
-    {
-        platform::MenuItem* found = platform::findItem(units, latin(name));
-        EXPECT_NE(found, nullptr) << "no menu item " << name;
-        return found;
-    }
-    // Chooses an item as the user does: a disabled item does nothing.
-    void choose(const char* name) const
-    {
-        if (platform::MenuItem* found = item(name))
-            found->trigger();
-    }
-    void open(const char* title) const
-    {
-        QMenu* menu = platform::findSubmenu(units, latin(title));
-        ASSERT_NE(menu, nullptr) << title;
-        menu->popup(QPoint(0, 0));
-        menu->hide();
-    }
-    bool checked(const char* name) const { return item(name)->isMenuChecked(); }
-    bool enabled(const char* name) const { return item(name)->isEnabled(); }
-    std::map<QString, ItemState> states() const
-    {
-        std::map<QString, ItemState> all;
-        for (platform::MenuItem* it : units.findChildren<platform::MenuItem*>())
-            all[it->objectName()] = {it->isMenuChecked(), it->isEnabled()};
-        return all;
-    }
-    std::int64_t count(const QString& resultValue) { return host.results[resultValue].count(); }
-
-    FakeHost host;
-    QMenu units;
+    LiquidUnitsTest() : UnitsMenuTest(kWindow) {}
 };
 
 // ---- Conversions: typed text, source item, target item, shown text --------
-
-struct Conversion {
-    const char* typed;
-    const char* source;
-    const char* target;
-    const char* shown; // kOverflow: the product does not fit the result value
-};
-
-constexpr const char* kOverflow = nullptr;
 
 const Conversion kConversions[] = {
     // Liquid
@@ -173,53 +116,30 @@ const Conversion kConversions[] = {
     {"923", "FromKilowatt", "ToErgSec", kOverflow},
 };
 
-// The measure that holds a target item, and the unit's row in it.
-std::pair<const Measure*, const measures::Unit*> targetUnit(const char* item)
-{
-    for (const Measure* m : {&measures::liquidMeasure(), &measures::powerMeasure()}) {
-        for (const measures::Unit& unit : m->units) {
-            if (std::strcmp(unit.target.name, item) == 0)
-                return {m, &unit};
-        }
-    }
-    return {nullptr, nullptr};
-}
-
 } // namespace
 
 TEST_F(LiquidUnitsTest, TypedTextSourceTargetShownText)
 {
     for (const Conversion& row : kConversions) {
         SCOPED_TRACE(std::string(row.typed) + " " + row.source + " " + row.target);
-        const auto [measure, unit] = targetUnit(row.target);
+        const auto [measure, unit] = measures_test::unitOfItem(kWindow, row.target);
         ASSERT_NE(measure, nullptr);
         const QString own = latin(measure->resultValue);
         const QString other = own == kLiquid ? kPower : kLiquid;
 
-        FakeHost fresh;
-        QMenu menu;
-        measures::fillUnitsMenu(menu, QStringLiteral("frmLiquid"), fresh);
-        fresh.text2 = QStringLiteral(" 7");
-        fresh.results[kLiquid] = Currency::fromCount(70000);
-        fresh.results[kPower] = Currency::fromCount(80000);
-        desktop.messages.clear();
+        const auto fresh =
+            convertAfresh(row, {{kLiquid, Currency::fromCount(70000)}, {kPower, Currency::fromCount(80000)}});
 
-        platform::findItem(menu, latin(row.source))->trigger();
-        fresh.text1 = latin(row.typed);
-        platform::findItem(menu, latin(row.target))->trigger();
-
-        EXPECT_EQ(fresh.label3, QString::fromUtf8(unit->target.shown));
-        EXPECT_EQ(fresh.results[other], Currency::fromCount(other == kLiquid ? 70000 : 80000));
+        EXPECT_EQ(fresh->host.label3, QString::fromUtf8(unit->target.shown));
+        EXPECT_EQ(fresh->host.results[other], Currency::fromCount(other == kLiquid ? 70000 : 80000));
         if (row.shown == kOverflow) {
             // The target is named; the result value and the result box keep
             // what they had, and the user is told.
-            EXPECT_EQ(fresh.text2, QStringLiteral(" 7"));
-            EXPECT_EQ(fresh.results[own], Currency::fromCount(own == kLiquid ? 70000 : 80000));
-            ASSERT_EQ(desktop.messages.size(), 1u);
-            EXPECT_EQ(desktop.messages[0].icon, platform::MsgIcon::Exclamation);
-            EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Overflow"));
+            EXPECT_EQ(fresh->host.text2, QStringLiteral(" 7"));
+            EXPECT_EQ(fresh->host.results[own], Currency::fromCount(own == kLiquid ? 70000 : 80000));
+            measures_test::expectOverflowMessage(desktop);
         } else {
-            EXPECT_EQ(fresh.text2.toStdString(), row.shown);
+            EXPECT_EQ(fresh->host.text2.toStdString(), row.shown);
             EXPECT_TRUE(desktop.messages.empty());
         }
     }
@@ -379,70 +299,12 @@ mnuPowerMeasure "&Power Measure" [Power Measure] ToolBar "            Power Meas
     ToTonR "To Ton Refrigeration" [Ton Refrigeration] Label3 Ton Refrigerator
 )tree";
 
-// What each unit item's handler writes on Label2 or Label3. Choosing the items
-// from the last back to the first chooses each measure's targets before its
-// sources, so no target item is disabled when its turn comes.
-std::map<QString, QString> writtenTexts()
-{
-    FakeHost host;
-    QMenu units;
-    measures::fillUnitsMenu(units, QStringLiteral("frmLiquid"), host);
-    std::map<QString, QString> texts;
-    const QList<platform::MenuItem*> all = units.findChildren<platform::MenuItem*>();
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        const QString unset = QStringLiteral("?");
-        host.label2 = host.label3 = unset;
-        EXPECT_TRUE((*it)->isEnabled()) << (*it)->objectName().toStdString();
-        (*it)->trigger();
-        QString& text = texts[(*it)->objectName()];
-        if (host.label2 != unset)
-            text += QStringLiteral(" Label2 ") + host.label2;
-        if (host.label3 != unset)
-            text += QStringLiteral(" Label3 ") + host.label3;
-    }
-    return texts;
-}
-
-void outline(QMenu& menu, int level, FakeHost& host, const std::map<QString, QString>& texts, QString& out)
-{
-    const QString indent(2 * level, QLatin1Char(' '));
-    for (QAction* action : menu.actions()) {
-        if (action->isSeparator()) {
-            out += indent + QStringLiteral("---- ") + action->objectName() + u'\n';
-            continue;
-        }
-        const auto* unit = qobject_cast<platform::MenuItem*>(action);
-        const QString tag = unit ? unit->tag() : action->property("tag").toString();
-        out += indent + action->objectName() + QStringLiteral(" \"") + action->text() + QStringLiteral("\" [") + tag
-            + u']';
-        if (QMenu* sub = action->menu()) {
-            if (level == 0) {
-                host.toolBar.clear();
-                emit sub->aboutToShow();
-                out += QStringLiteral(" ToolBar \"") + host.toolBar + u'"';
-            }
-            out += u'\n';
-            outline(*sub, level + 1, host, texts, out);
-        } else {
-            const auto found = texts.find(action->objectName());
-            out += (found == texts.end() ? QStringLiteral(" (no handler)") : found->second) + u'\n';
-        }
-    }
-}
-
 } // namespace
 
 TEST_F(LiquidUnitsTest, UnitsMenuAsTheUserSeesIt)
 {
-    QString out;
-    outline(units, 0, host, writtenTexts(), out);
-    const QStringList got = out.split(u'\n');
-    const QStringList want = QString::fromUtf8(kLiquidWindowUnits).split(u'\n');
-    for (qsizetype i = 0; i < std::max(got.size(), want.size()); ++i) {
-        const QString g = i < got.size() ? got[i] : QStringLiteral("(end)");
-        const QString w = i < want.size() ? want[i] : QStringLiteral("(end)");
-        ASSERT_EQ(g.toStdString(), w.toStdString()) << "line " << i + 1;
-    }
+    measures_test::expectSameLines(measures_test::outline(units, host, measures_test::writtenTexts(kWindow)),
+                                   kLiquidWindowUnits);
 }
 
 // ---- Source choices: check marks, enabled targets, Label2 -------------------
@@ -467,12 +329,7 @@ TEST_F(LiquidUnitsTest, SourceChoiceSetsItsOwnMeasureOnly)
     for (const Measure* measure : {&measures::liquidMeasure(), &measures::powerMeasure()}) {
         for (const measures::Unit& unit : measure->units) {
             SCOPED_TRACE(unit.source.name);
-            auto expected = states();
-            for (const measures::Unit& other : measure->units) {
-                const bool own = &other == &unit;
-                expected[latin(other.source.name)] = {own, true};
-                expected[latin(other.target.name)] = {false, !own};
-            }
+            const auto expected = statesAfterSource(*measure, unit);
             host.text2 = QStringLiteral("kept");
             choose(unit.source.name);
             EXPECT_EQ(states(), expected);
@@ -529,11 +386,11 @@ TEST_F(LiquidUnitsTest, CheckMarksStayPerMeasureWhileLabel2Follows)
 TEST_F(LiquidUnitsTest, TitlesNameTheMeasureOnTheToolBarOnly)
 {
     choose("FromCups");
-    open("mnuLiquid");
+    popUp("mnuLiquid");
     EXPECT_EQ(host.toolBar, QStringLiteral("            Liquid Measure"));
-    open("mnuPowerMeasure");
+    popUp("mnuPowerMeasure");
     EXPECT_EQ(host.toolBar, QStringLiteral("            Power Measure"));
-    open("mnuLiquid");
+    popUp("mnuLiquid");
     EXPECT_EQ(host.toolBar, QStringLiteral("            Liquid Measure"));
     EXPECT_EQ(host.toolBar.size(), 26);
     EXPECT_EQ(host.label2, QStringLiteral("Cup"));
@@ -633,44 +490,9 @@ TEST_F(LiquidUnitsTest, TargetNamesHoldAlsoWhenNothingConvertsOrItOverflows)
 
 namespace {
 
-// A decimal given as text, as digits x 10^exponent with no trailing zeros.
-struct Decimal {
-    std::uint64_t digits = 0;
-    int exponent = 0;
-    friend bool operator==(const Decimal&, const Decimal&) = default;
-};
-
-Decimal decimal(const char* text)
-{
-    Decimal d;
-    bool point = false;
-    const char* p = text;
-    for (; *p && *p != 'e' && *p != 'E'; ++p) {
-        if (*p == '.') {
-            point = true;
-            continue;
-        }
-        d.digits = d.digits * 10 + static_cast<std::uint64_t>(*p - '0');
-        if (point)
-            --d.exponent;
-    }
-    if (*p)
-        d.exponent += std::atoi(p + 1);
-    while (d.digits != 0 && d.digits % 10 == 0) {
-        d.digits /= 10;
-        ++d.exponent;
-    }
-    return d;
-}
-
-// Each unit's factor into the base unit as published: 100 times the number of
-// milliliters, or of watts, in one unit.
-struct BaseFactor {
-    const char* key;
-    const char* factor;
-};
-
-const BaseFactor kMilliliterFactors[] = {
+// Each unit's factor into the base unit as published, by key: 100 times the
+// number of milliliters, or of watts, in one unit.
+const PublishedValue kMilliliterFactors[] = {
     {"Ounces", "2957.35295625"}, {"Pints", "47317.6473"}, {"Quarts", "94635.2946"},
     {"Gallons", "378541.1784"}, {"Gills", "11829.411825"}, {"Barrels", "11924047.1196"},
     {"DramsF", "369.66911953125"}, {"Minims", "6.1611519921875"}, {"Teaspoons", "492.892159375"},
@@ -681,7 +503,7 @@ const BaseFactor kMilliliterFactors[] = {
     {"Decaliters", "1000000"}, {"Hectoliters", "10000000"}, {"Kiloliters", "100000000"},
 };
 
-const BaseFactor kWattFactors[] = {
+const PublishedValue kWattFactors[] = {
     {"Watt", "100"}, {"Kilowatt", "100000"}, {"Megawatt", "100000000"}, {"BtuHrI", "29.30711"},
     {"BtuMinI", "1758.426666691"}, {"BtuSecI", "105505.6"}, {"BtuHrT", "29.28751"}, {"BtuMinT", "1757.25"},
     {"BtuSecT", "105435"}, {"KCT", "418400.0000659"}, {"CalorieHrT", "0.116222216202"},
@@ -727,56 +549,21 @@ const PairFactors kPowerPairs[] = {
     {"CalorieHrT", "TonR", 0.0000330458399113, 302609951.1116},
 };
 
-double factor(const Measure& m, const char* source, const char* target)
-{
-    const int s = measures::unitIndex(m, source);
-    const int t = measures::unitIndex(m, target);
-    EXPECT_TRUE(s >= 0 && t >= 0) << source << " -> " << target;
-    return s >= 0 && t >= 0 ? m.factor(s, t) : 0.0;
-}
-
 // Holds the base factors as published: the unit values are a hundredth of
 // them, and each factor into the base unit is the published one exactly.
-void expectBaseFactors(const Measure& m, std::span<const BaseFactor> published, const char* base)
+void expectBaseFactors(const Measure& m, std::span<const PublishedValue> published, const char* base)
 {
     ASSERT_EQ(m.units.size(), published.size());
-    for (const BaseFactor& p : published) {
-        SCOPED_TRACE(p.key);
-        const int u = measures::unitIndex(m, p.key);
+    for (const PublishedValue& p : published) {
+        SCOPED_TRACE(p.name);
+        const int u = measures::unitIndex(m, p.name);
         ASSERT_GE(u, 0);
-        Decimal value = decimal(m.units[static_cast<std::size_t>(u)].value);
-        value.exponent += 2;
-        EXPECT_EQ(value, decimal(p.factor)) << "held value " << m.units[static_cast<std::size_t>(u)].value;
-        if (std::strcmp(p.key, base) != 0) {
-            EXPECT_EQ(factor(m, p.key, base), std::strtod(p.factor, nullptr));
+        EXPECT_EQ(decimal(m.units[static_cast<std::size_t>(u)].value, 2), decimal(p.value))
+            << "held value " << m.units[static_cast<std::size_t>(u)].value;
+        if (std::strcmp(p.name, base) != 0) {
+            EXPECT_EQ(factorOfKeys(m, p.name, base), std::strtod(p.value, nullptr));
         }
     }
-}
-
-struct Extremes {
-    int tiny = 0;      // pairs where a typed 1 stores 0
-    int overflows = 0; // pairs where a typed 1 does not fit
-    double largest = 0;
-    double smallest = 1e300;
-};
-
-Extremes extremes(const Measure& m)
-{
-    Extremes e;
-    for (int s = 0; s < m.unitCount(); ++s) {
-        for (int t = 0; t < m.unitCount(); ++t) {
-            if (s == t)
-                continue;
-            const double f = m.factor(s, t);
-            e.largest = std::max(e.largest, f);
-            e.smallest = std::min(e.smallest, f);
-            if (f > 922337203685477.5807)
-                ++e.overflows;
-            else if (Currency::fromDouble(f).count() == 0)
-                ++e.tiny;
-        }
-    }
-    return e;
 }
 
 } // namespace
@@ -791,8 +578,8 @@ TEST(LiquidFactorsTest, LiquidFactorsFollowTheMilliliterFactors)
     ASSERT_EQ(liquid.rule->exceptions.size(), 1u);
     EXPECT_STREQ(liquid.rule->exceptions[0].source, "Liters");
     EXPECT_STREQ(liquid.rule->exceptions[0].target, "Ounces");
-    EXPECT_EQ(factor(liquid, "Liters", "Ounces"), 3381.402270184);
-    EXPECT_EQ(factor(liquid, "CubicDecimeters", "Ounces"), 3381.4022701843);
+    EXPECT_EQ(factorOfKeys(liquid, "Liters", "Ounces"), 3381.402270184);
+    EXPECT_EQ(factorOfKeys(liquid, "CubicDecimeters", "Ounces"), 3381.4022701843);
 
     const struct {
         const char* source;
@@ -811,13 +598,13 @@ TEST(LiquidFactorsTest, LiquidFactorsFollowTheMilliliterFactors)
         {"Microliters", "Barrels", 8.38641436057614e-7},
     };
     for (const auto& w : whole)
-        EXPECT_EQ(factor(liquid, w.source, w.target), w.factor) << w.source << " -> " << w.target;
+        EXPECT_EQ(factorOfKeys(liquid, w.source, w.target), w.factor) << w.source << " -> " << w.target;
 
-    const Extremes e = extremes(liquid);
+    const measures_test::FactorSpread e = measures_test::factorSpread(liquid);
     EXPECT_EQ(e.largest, 1e11);
-    EXPECT_EQ(factor(liquid, "Barrels", "Microliters"), 11924047119.6);
+    EXPECT_EQ(factorOfKeys(liquid, "Barrels", "Microliters"), 11924047119.6);
     EXPECT_EQ(e.smallest, 1e-7);
-    EXPECT_EQ(e.tiny, 16);
+    EXPECT_EQ(e.zeros, 16);
     EXPECT_EQ(e.overflows, 0);
 }
 
@@ -834,8 +621,8 @@ TEST(LiquidFactorsTest, PowerFactorsFollowTheWattFactorsButForTheListedPairs)
         EXPECT_TRUE(listed.insert({e.source, e.target}).second) << e.source << " -> " << e.target;
     std::set<std::pair<std::string, std::string>> published;
     for (const PairFactors& p : kPowerPairs) {
-        EXPECT_EQ(factor(power, p.a, p.b), p.ab) << p.a << " -> " << p.b;
-        EXPECT_EQ(factor(power, p.b, p.a), p.ba) << p.b << " -> " << p.a;
+        EXPECT_EQ(factorOfKeys(power, p.a, p.b), p.ab) << p.a << " -> " << p.b;
+        EXPECT_EQ(factorOfKeys(power, p.b, p.a), p.ba) << p.b << " -> " << p.a;
         published.insert({p.a, p.b});
         published.insert({p.b, p.a});
     }
@@ -848,25 +635,25 @@ TEST(LiquidFactorsTest, PowerFactorsFollowTheWattFactorsButForTheListedPairs)
             const std::pair<std::string, std::string> pair{power.units[s].key, power.units[t].key};
             if (s == t || published.count(pair))
                 continue;
-            const double rule = 100.0 * std::strtod(kWattFactors[s].factor, nullptr)
-                / std::strtod(kWattFactors[t].factor, nullptr);
+            const double rule = 100.0 * std::strtod(kWattFactors[s].value, nullptr)
+                / std::strtod(kWattFactors[t].value, nullptr);
             EXPECT_NEAR(power.factor(s, t) / rule, 1.0, 1e-9) << pair.first << " -> " << pair.second;
         }
     }
-    EXPECT_EQ(factor(power, "CalorieSecT", "Kilowatt"), 0.4183999999999);
-    EXPECT_NEAR(factor(power, "Kilowatt", "CalorieSecT"), 23900.57361377, 1e-8);
+    EXPECT_EQ(factorOfKeys(power, "CalorieSecT", "Kilowatt"), 0.4183999999999);
+    EXPECT_NEAR(factorOfKeys(power, "Kilowatt", "CalorieSecT"), 23900.57361377, 1e-8);
 
-    const Extremes e = extremes(power);
+    const measures_test::FactorSpread e = measures_test::factorSpread(power);
     EXPECT_EQ(e.largest, 1e15);
-    EXPECT_EQ(factor(power, "Megawatt", "ErgSec"), 1e15);
+    EXPECT_EQ(factorOfKeys(power, "Megawatt", "ErgSec"), 1e15);
     EXPECT_EQ(e.overflows, 1);
     EXPECT_EQ(e.smallest, 1e-11);
-    EXPECT_EQ(factor(power, "ErgSec", "Megawatt"), 1e-11);
-    EXPECT_EQ(e.tiny, 32);
+    EXPECT_EQ(factorOfKeys(power, "ErgSec", "Megawatt"), 1e-11);
+    EXPECT_EQ(e.zeros, 32);
     for (const auto& [source, f] : std::initializer_list<std::pair<const char*, double>>{
              {"HpB", 9809500000466}, {"KCT", 4184000000659}, {"TonR", 3516999999451},
              {"BtuSecI", 1055056000000}, {"BtuSecT", 1054350000000}, {"Kilowatt", 1000000000000}})
-        EXPECT_EQ(factor(power, source, "ErgSec"), f) << source;
+        EXPECT_EQ(factorOfKeys(power, source, "ErgSec"), f) << source;
 }
 
 // A factor times the factor of the reverse pair is 10000, in both measures.
@@ -886,55 +673,10 @@ TEST(LiquidFactorsTest, ReversePairsMultiplyTo10000)
 
 namespace {
 
-const QString kUnits = QStringLiteral("mnuItems");
-
-class LiquidWindowTest : public testing_support::GuiTest {
+class LiquidWindowTest : public measures_test::ConverterWindowTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        converter::registerWindows();
-    }
-
-    static converter::ConverterWindow& window()
-    {
-        converter::ConverterWindow& w = converter::ConverterWindow::window(QStringLiteral("frmLiquid"));
-        w.showForm();
-        return w;
-    }
-    // A right press on ToolBar, answered with the item at the end of the path.
-    void choose(converter::ConverterWindow& w, const QStringList& path)
-    {
-        desktop.choose(QStringList{kUnits} + path);
-        QTest::mousePress(&w.toolBar(), Qt::RightButton);
-    }
-    // The same for a unit item, wherever it stands below "&Units".
-    void chooseItem(converter::ConverterWindow& w, const char* name)
-    {
-        platform::MenuItem* found = item(w, name);
-        ASSERT_NE(found, nullptr) << name;
-        QStringList path{found->objectName()};
-        for (const QObject* o = found->parent(); o && o != &w.unitsMenu(); o = o->parent())
-            path.prepend(o->objectName());
-        choose(w, path);
-    }
-    static platform::MenuItem* item(converter::ConverterWindow& w, const char* name)
-    {
-        return platform::findItem(w.unitsMenu(), latin(name));
-    }
-    static std::int64_t count(converter::ConverterWindow& w, const QString& name)
-    {
-        return w.resultValue(name).count();
-    }
+    LiquidWindowTest() : ConverterWindowTest(kWindow) {}
 };
-
-QStringList path(std::initializer_list<const char*> names)
-{
-    QStringList p;
-    for (const char* n : names)
-        p << latin(n);
-    return p;
-}
 
 } // namespace
 
@@ -1011,9 +753,7 @@ TEST_F(LiquidWindowTest, OverflowTellsTheUserAndKeepsTheResult)
     EXPECT_EQ(w.label3().caption(), QStringLiteral("Erg per Second"));
     EXPECT_EQ(w.text2().text(), QStringLiteral(" 931902.500044"));
     EXPECT_EQ(count(w, kPower), before);
-    ASSERT_EQ(desktop.messages.size(), 1u);
-    EXPECT_EQ(desktop.messages[0].icon, platform::MsgIcon::Exclamation);
-    EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Overflow"));
+    measures_test::expectOverflowMessage(desktop);
     EXPECT_TRUE(w.isVisible());
 
     // A liquid overflow the same way; then a conversion that fits.
@@ -1059,13 +799,8 @@ TEST_F(LiquidWindowTest, HidingAndErasingKeepTheStateUnloadingForgetsTheMenus)
     EXPECT_EQ(w->text2().text(), QStringLiteral(" 0"));
     EXPECT_EQ(count(*w, kLiquid), 0);
 
-    w->unload();
-    platform::flushReleasedForms();
-    w = &window();
-    for (platform::MenuItem* it : w->unitsMenu().findChildren<platform::MenuItem*>()) {
-        EXPECT_FALSE(it->isMenuChecked()) << it->objectName().toStdString();
-        EXPECT_TRUE(it->isEnabled()) << it->objectName().toStdString();
-    }
+    w = &reloaded(*w);
+    measures_test::expectNothingChosen(w->unitsMenu());
     EXPECT_EQ(w->label2().caption(), QStringLiteral("Source Units"));
     chooseItem(*w, "ToWatt");
     EXPECT_EQ(w->text2().text(), QStringLiteral(" 0"));
@@ -1077,28 +812,5 @@ TEST_F(LiquidWindowTest, HidingAndErasingKeepTheStateUnloadingForgetsTheMenus)
 TEST_F(LiquidWindowTest, EveryPairConvertsThroughThePopupMenu)
 {
     converter::ConverterWindow& w = window();
-    w.text1().setText(QStringLiteral("1"));
-    for (const Measure* m : {&measures::liquidMeasure(), &measures::powerMeasure()}) {
-        for (int s = 0; s < m->unitCount(); ++s) {
-            const measures::Unit& source = m->units[static_cast<std::size_t>(s)];
-            chooseItem(w, source.source.name);
-            ASSERT_TRUE(item(w, source.source.name)->isMenuChecked());
-            for (int t = 0; t < m->unitCount(); ++t) {
-                if (t == s)
-                    continue;
-                const measures::Unit& target = m->units[static_cast<std::size_t>(t)];
-                SCOPED_TRACE(std::string(source.source.name) + " -> " + target.target.name);
-                const double f = m->factor(s, t);
-                const bool fits = f < 922337203685477.5;
-                const QString expected = fits ? measures::shownNumber(Currency::fromDouble(f))
-                                              : QStringLiteral("kept");
-                w.text2().setText(QStringLiteral("kept"));
-                const std::size_t messages = desktop.messages.size();
-                chooseItem(w, target.target.name);
-                EXPECT_EQ(w.label3().caption(), QString::fromUtf8(target.target.shown));
-                EXPECT_EQ(w.text2().text(), expected);
-                EXPECT_EQ(desktop.messages.size(), messages + (fits ? 0 : 1));
-            }
-        }
-    }
+    expectEveryPairConverts(w, {&measures::liquidMeasure(), &measures::powerMeasure()});
 }

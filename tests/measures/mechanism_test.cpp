@@ -5,12 +5,7 @@
 #include "measures_fixture.h"
 
 #include "platform/numtext.h"
-#include "platform/tab_list.h"
-#include "trace/error_window.h"
 #include "trace/trace.h"
-
-#include <QLabel>
-#include <QPushButton>
 
 using measures::Measure;
 using measures::MenuEntry;
@@ -241,22 +236,14 @@ TEST_F(MechanismTest, TracedOverflowGoesToTheErrorWindowAndKeepsTheResult)
     choose("ToBeta");
     ASSERT_EQ(host.text2, QStringLiteral(" 4"));
 
-    QString number, text, entry;
-    testing_support::whenModal([&](QWidget* w) {
-        auto* window = qobject_cast<trace::ErrorWindow*>(w);
-        ASSERT_NE(window, nullptr) << "the modal window is not the error window";
-        number = window->lblErr()->text();
-        text = window->lblErrMsg()->text();
-        const platform::TabList& stack = *window->lstStack();
-        entry = stack.count() ? stack.item(stack.count() - 1)->text() : QString();
-        window->cmdButton(0)->click();
-    });
+    const auto report = measures_test::closeNextErrorWindow();
     // 1e15 x 1000 lies beyond the result value's range.
     host.text1 = QStringLiteral("1000000000000000");
     choose("ToGamma");
-    EXPECT_EQ(number, QStringLiteral("6"));
-    EXPECT_EQ(text, QStringLiteral("Overflow"));
-    EXPECT_TRUE(entry.endsWith(QStringLiteral("+\tWEIGHT(ToGamma_Click)"))) << entry.toStdString();
+    EXPECT_EQ(report->number, QStringLiteral("6"));
+    EXPECT_EQ(report->text, QStringLiteral("Overflow"));
+    EXPECT_TRUE(report->lastEntry().endsWith(QStringLiteral("+\tWEIGHT(ToGamma_Click)")))
+        << report->lastEntry().toStdString();
     EXPECT_EQ(host.label3, QStringLiteral("Gamma"));
     EXPECT_EQ(host.text2, QStringLiteral(" 4"));
     EXPECT_EQ(host.results[QStringLiteral("cyGrouped")].count(), 4000000);

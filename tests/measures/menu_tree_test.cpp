@@ -2,11 +2,11 @@
 // text each item's handler writes.
 #include "measures_fixture.h"
 
-#include <QMenu>
-
-#include <algorithm>
-
+using measures_test::expectSameLines;
 using measures_test::FakeHost;
+using measures_test::FreshWindow;
+using measures_test::outline;
+using measures_test::writtenTexts;
 
 namespace {
 
@@ -176,98 +176,14 @@ mnuLengthConversion "&Length Measure" [Length Measure] ToolBar "            Leng
       ToMarineLeague "To Marine League" [Marine League] Label3 Marine League
 )tree";
 
-QStringList items(const QMenu& menu)
-{
-    QStringList names;
-    for (QAction* action : menu.actions()) {
-        if (action->menu())
-            names += items(*action->menu());
-        else if (qobject_cast<platform::MenuItem*>(action))
-            names << action->objectName();
-    }
-    return names;
-}
-
-// What each item's handler writes, item by item. Choosing the items from the
-// last back to the first chooses every measure's targets before its sources,
-// so no target item is disabled when its turn comes.
-std::map<QString, QString> writtenTexts(const QString& window)
-{
-    FakeHost host;
-    QMenu units;
-    measures::fillUnitsMenu(units, window, host);
-    std::map<QString, QString> texts;
-    const QStringList names = items(units);
-    for (auto it = names.rbegin(); it != names.rend(); ++it) {
-        const QString unset = QStringLiteral("?");
-        host.label2 = host.label3 = unset;
-        platform::MenuItem* item = platform::findItem(units, *it);
-        EXPECT_TRUE(item->isEnabled()) << it->toStdString();
-        item->trigger();
-        QString& text = texts[*it];
-        if (host.label2 != unset)
-            text += QStringLiteral(" Label2 ") + host.label2;
-        if (host.label3 != unset)
-            text += QStringLiteral(" Label3 ") + host.label3;
-    }
-    return texts;
-}
-
-void outline(QMenu& menu, int level, FakeHost& host, const std::map<QString, QString>& texts, QString& out)
-{
-    const QString indent(2 * level, QLatin1Char(' '));
-    for (QAction* action : menu.actions()) {
-        if (action->isSeparator()) {
-            out += indent + QStringLiteral("---- ") + action->objectName() + u'\n';
-            continue;
-        }
-        const QString tag = qobject_cast<platform::MenuItem*>(action)
-            ? static_cast<platform::MenuItem*>(action)->tag() : action->property("tag").toString();
-        out += indent + action->objectName() + QStringLiteral(" \"") + action->text() + QStringLiteral("\" [")
-            + tag + u']';
-        if (QMenu* sub = action->menu()) {
-            if (level == 0) {
-                host.toolBar.clear();
-                emit sub->aboutToShow();
-                out += QStringLiteral(" ToolBar \"") + host.toolBar + u'"';
-            }
-            out += u'\n';
-            outline(*sub, level + 1, host, texts, out);
-        } else {
-            const auto found = texts.find(action->objectName());
-            out += (found == texts.end() ? QStringLiteral(" (no handler)") : found->second) + u'\n';
-        }
-    }
-}
-
-// Reports the first line that differs, not the whole tree.
-void expectSameLines(const QString& actual, const QString& expected)
-{
-    const QStringList got = actual.split(u'\n');
-    const QStringList want = expected.split(u'\n');
-    for (qsizetype i = 0; i < std::max(got.size(), want.size()); ++i) {
-        const QString g = i < got.size() ? got[i] : QStringLiteral("(end)");
-        const QString w = i < want.size() ? want[i] : QStringLiteral("(end)");
-        if (g != w) {
-            ADD_FAILURE() << "line " << i + 1 << "\n  actual:   " << g.toStdString()
-                          << "\n  expected: " << w.toStdString();
-            return;
-        }
-    }
-}
-
 class MenuTreeTest : public testing_support::GuiTest {};
 
 } // namespace
 
 TEST_F(MenuTreeTest, LengthWindowUnitsMenuAsTheUserSeesIt)
 {
-    FakeHost host;
-    QMenu units;
-    measures::fillUnitsMenu(units, QStringLiteral("frmLength"), host);
-    QString out;
-    outline(units, 0, host, writtenTexts(QStringLiteral("frmLength")), out);
-    expectSameLines(out, QString::fromUtf8(kLengthWindowUnits));
+    FreshWindow fresh(QStringLiteral("frmLength"));
+    expectSameLines(outline(fresh.units, fresh.host, writtenTexts(QStringLiteral("frmLength"))), kLengthWindowUnits);
 }
 
 TEST_F(MenuTreeTest, TitleItemsWriteOnlyTheToolBar)

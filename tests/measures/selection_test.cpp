@@ -8,24 +8,9 @@ using measures_test::UnitsMenuTest;
 
 namespace {
 
-// Every unit item of the window: its check mark and whether it is enabled.
-struct ItemState {
-    bool checked;
-    bool enabled;
-    friend bool operator==(const ItemState&, const ItemState&) = default;
-};
-
 class SelectionTest : public UnitsMenuTest {
 protected:
-    std::map<QString, ItemState> states() const
-    {
-        std::map<QString, ItemState> all;
-        for (platform::MenuItem* it : units.findChildren<platform::MenuItem*>())
-            all[it->objectName()] = {it->isMenuChecked(), it->isEnabled()};
-        return all;
-    }
-    bool checked(const char* name) const { return item(QString::fromLatin1(name))->isMenuChecked(); }
-    bool enabled(const char* name) const { return item(QString::fromLatin1(name))->isEnabled(); }
+    SelectionTest() : UnitsMenuTest(QStringLiteral("frmLength")) {}
 };
 
 } // namespace
@@ -53,12 +38,7 @@ TEST_F(SelectionTest, SourceChoiceSetsItsOwnMeasureOnly)
          {&measures::angleMeasure(), &measures::energyMeasure(), &measures::lengthMeasure()}) {
         for (const measures::Unit& unit : measure->units) {
             SCOPED_TRACE(unit.source.name);
-            auto expected = states();
-            for (const measures::Unit& other : measure->units) {
-                const bool own = &other == &unit;
-                expected[QString::fromLatin1(other.source.name)] = {own, true};
-                expected[QString::fromLatin1(other.target.name)] = {false, !own};
-            }
+            const auto expected = statesAfterSource(*measure, unit);
             host.text2 = QStringLiteral("kept");
             choose(QString::fromLatin1(unit.source.name));
             EXPECT_EQ(states(), expected);

@@ -3,80 +3,38 @@
 // window driven through its popup menu.
 #include "measures_fixture.h"
 
-#include "converter/converter_window.h"
-#include "converter/windows.h"
 #include "measures/square_window.h"
 #include "platform/errors.h"
-#include "platform/form.h"
 
 #include <QTest>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <map>
 #include <span>
 #include <string>
 
 using converter::ConverterWindow;
 using measures::Measure;
-using measures_test::FakeHost;
+using measures_test::decimal;
+using measures_test::factorOf;
+using measures_test::latin;
+using measures_test::PublishedFactor;
+using measures_test::PublishedValue;
 using platform::Currency;
 
 namespace {
 
+const QString kWindow = QStringLiteral("frmSquare");
+const QString kUnits = QStringLiteral("menuItems");
 const QString kArea = QStringLiteral("cyArea");
 const QString kDensity = QStringLiteral("cyDensity");
 
-QString latin(const char* s)
-{
-    return QString::fromLatin1(s);
-}
-
 // frmSquare's "&Units" menu on a fake window; items are chosen directly, and
 // a disabled item does nothing, as in the popup menu.
-class SquareUnitsTest : public testing_support::GuiTest {
+class SquareUnitsTest : public measures_test::UnitsMenuTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        units.setObjectName(QStringLiteral("menuItems"));
-        measures::fillUnitsMenu(units, QStringLiteral("frmSquare"), host);
-    }
-
-    platform::MenuItem* item(const QString& name) const
-    {
-        platform::MenuItem* found = platform::findItem(units, name);
-        EXPECT_NE(found, nullptr) << "no menu item " << name.toStdString();
-        return found;
-    }
-    void choose(const char* name) const
-    {
-        if (platform::MenuItem* found = item(latin(name)))
-            found->trigger();
-    }
-    void open(const char* title) const
-    {
-        QMenu* menu = platform::findSubmenu(units, latin(title));
-        ASSERT_NE(menu, nullptr) << title;
-        emit menu->aboutToShow();
-    }
-    bool checked(const char* name) const { return item(latin(name))->isMenuChecked(); }
-    bool enabled(const char* name) const { return item(latin(name))->isEnabled(); }
-    std::int64_t count(const QString& result) { return host.results[result].count(); }
-
-    // Check mark and enabled state of every unit item of the window.
-    std::map<QString, std::pair<bool, bool>> states() const
-    {
-        std::map<QString, std::pair<bool, bool>> all;
-        for (platform::MenuItem* it : units.findChildren<platform::MenuItem*>())
-            all[it->objectName()] = {it->isMenuChecked(), it->isEnabled()};
-        return all;
-    }
-
-    FakeHost host;
-    QMenu units;
+    SquareUnitsTest() : UnitsMenuTest(kWindow, kUnits) {}
 };
 
 // ---- The menu tree ----------------------------------------------------------
@@ -181,66 +139,13 @@ mnuArea "&Area" [Area] ToolBar "            Area Measure"
     ToTownships "To Township" [Township] Label3 "Township"
 )tree";
 
-// The outline of a menu as above. Each unit item is chosen on a fresh menu,
-// so that no target item is disabled and each handler's own text shows.
-void outline(const QMenu& menu, int level, QString& out)
-{
-    const QString indent(2 * level, QLatin1Char(' '));
-    for (QAction* action : menu.actions()) {
-        if (action->isSeparator()) {
-            out += indent + QStringLiteral("---- ") + action->objectName() + u'\n';
-            continue;
-        }
-        const auto* unit = qobject_cast<platform::MenuItem*>(action);
-        const QString tag = unit ? unit->tag() : action->property("tag").toString();
-        out += indent + action->objectName() + QStringLiteral(" \"") + action->text() + QStringLiteral("\" [") + tag
-            + u']';
-        FakeHost fresh;
-        QMenu freshUnits;
-        measures::fillUnitsMenu(freshUnits, QStringLiteral("frmSquare"), fresh);
-        if (QMenu* sub = action->menu()) {
-            if (level == 0) {
-                emit platform::findSubmenu(freshUnits, action->objectName())->aboutToShow();
-                out += QStringLiteral(" ToolBar \"") + fresh.toolBar + u'"';
-            }
-            out += u'\n';
-            outline(*sub, level + 1, out);
-            continue;
-        }
-        platform::MenuItem* same = platform::findItem(freshUnits, action->objectName());
-        const QString label2 = fresh.label2;
-        const QString label3 = fresh.label3;
-        same->trigger();
-        if (fresh.label2 != label2)
-            out += QStringLiteral(" Label2 \"") + fresh.label2 + u'"';
-        if (fresh.label3 != label3)
-            out += QStringLiteral(" Label3 \"") + fresh.label3 + u'"';
-        out += u'\n';
-    }
-}
-
-void expectSameLines(const QString& actual, const QString& expected)
-{
-    const QStringList got = actual.split(u'\n');
-    const QStringList want = expected.split(u'\n');
-    for (qsizetype i = 0; i < std::max(got.size(), want.size()); ++i) {
-        const QString g = i < got.size() ? got[i] : QStringLiteral("(end)");
-        const QString w = i < want.size() ? want[i] : QStringLiteral("(end)");
-        if (g != w) {
-            ADD_FAILURE() << "line " << i + 1 << "\n  actual:   [" << g.toStdString() << "]\n  expected: ["
-                          << w.toStdString() << "]";
-            return;
-        }
-    }
-}
-
 } // namespace
 
 TEST_F(SquareUnitsTest, UnitsMenuAsTheUserSeesIt)
 {
-    QString out;
-    outline(units, 0, out);
-    expectSameLines(out, QString::fromUtf8(kSquareWindowUnits));
+    measures_test::expectSameLines(
+        measures_test::outline(units, host, measures_test::writtenTexts(kWindow, measures_test::Quoting::Quoted)),
+        kSquareWindowUnits);
     // Titles write the ToolBar only: twelve blanks and the title, 32 and 24 characters.
     open("mnuDensity");
     EXPECT_EQ(host.toolBar.size(), 32);
@@ -258,8 +163,8 @@ TEST_F(SquareUnitsTest, NewWindowHasNoSourceAndEveryTargetEnabled)
     const auto all = states();
     EXPECT_EQ(all.size(), 2u * (24 + 19));
     for (const auto& [name, state] : all) {
-        EXPECT_FALSE(state.first) << name.toStdString();
-        EXPECT_TRUE(state.second) << name.toStdString();
+        EXPECT_FALSE(state.checked) << name.toStdString();
+        EXPECT_TRUE(state.enabled) << name.toStdString();
     }
 }
 
@@ -277,12 +182,7 @@ TEST_F(SquareUnitsTest, EachSourceChoiceSetsItsOwnMeasureOnly)
     for (const Measure* measure : {&measures::densityMeasure(), &measures::areaMeasure()}) {
         for (const measures::Unit& unit : measure->units) {
             SCOPED_TRACE(unit.source.name);
-            auto expected = states();
-            for (const measures::Unit& other : measure->units) {
-                const bool own = &other == &unit;
-                expected[latin(other.source.name)] = {own, true};
-                expected[latin(other.target.name)] = {false, !own};
-            }
+            const auto expected = statesAfterSource(*measure, unit);
             choose(unit.source.name);
             EXPECT_EQ(states(), expected);
             EXPECT_EQ(host.label2, QString::fromUtf8(unit.source.shown));
@@ -425,27 +325,6 @@ const Conversion kConversions[] = {
     {"-0.0923", "FromGramPerCLiter", "ToGramPerCuKm", kOverflow, 0},
 };
 
-// The measure of a source item, with the shown name of a target item.
-const Measure* measureOf(const char* sourceItem)
-{
-    for (const Measure* m : {&measures::densityMeasure(), &measures::areaMeasure()}) {
-        for (const measures::Unit& u : m->units) {
-            if (std::strcmp(u.source.name, sourceItem) == 0)
-                return m;
-        }
-    }
-    return nullptr;
-}
-
-QString targetShown(const Measure& m, const char* targetItem)
-{
-    for (const measures::Unit& u : m.units) {
-        if (std::strcmp(u.target.name, targetItem) == 0)
-            return QString::fromUtf8(u.target.shown);
-    }
-    return QStringLiteral("(no such target)");
-}
-
 } // namespace
 
 TEST_F(SquareUnitsTest, TypedTextSourceTargetShownText)
@@ -453,35 +332,23 @@ TEST_F(SquareUnitsTest, TypedTextSourceTargetShownText)
     const Currency seven = Currency::fromCount(70000);
     for (const Conversion& row : kConversions) {
         SCOPED_TRACE(std::string("\"") + row.typed + "\" " + row.source + " -> " + row.target);
-        const Measure* m = measureOf(row.source);
+        const Measure* m = measures_test::unitOfItem(kWindow, row.source).measure;
         ASSERT_NE(m, nullptr);
         const QString own = latin(m->resultValue);
         const QString other = own == kArea ? kDensity : kArea;
-        FakeHost fresh;
-        QMenu menu;
-        measures::fillUnitsMenu(menu, QStringLiteral("frmSquare"), fresh);
-        fresh.results[kArea] = seven;
-        fresh.results[kDensity] = seven;
-        fresh.text2 = QStringLiteral(" 0.07");
-        desktop.messages.clear();
+        const auto fresh =
+            convertAfresh(row.typed, row.source, row.target, {{kArea, seven}, {kDensity, seven}}, QStringLiteral(" 0.07"));
+        ASSERT_NE(fresh->item(row.target), nullptr);
 
-        platform::findItem(menu, latin(row.source))->trigger();
-        fresh.text1 = latin(row.typed);
-        platform::MenuItem* target = platform::findItem(menu, latin(row.target));
-        ASSERT_NE(target, nullptr);
-        target->trigger();
-
-        EXPECT_EQ(fresh.label3, targetShown(*m, row.target));
-        EXPECT_EQ(fresh.results[other], seven);
+        EXPECT_EQ(fresh->host.label3, measures_test::targetShown(*m, row.target));
+        EXPECT_EQ(fresh->host.results[other], seven);
         if (row.shown == kOverflow) {
-            EXPECT_EQ(fresh.text2, QStringLiteral(" 0.07"));
-            EXPECT_EQ(fresh.results[own], seven);
-            ASSERT_EQ(desktop.messages.size(), 1u);
-            EXPECT_EQ(desktop.messages[0].icon, platform::MsgIcon::Exclamation);
-            EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Overflow"));
+            EXPECT_EQ(fresh->host.text2, QStringLiteral(" 0.07"));
+            EXPECT_EQ(fresh->host.results[own], seven);
+            measures_test::expectOverflowMessage(desktop);
         } else {
-            EXPECT_EQ(fresh.text2.toStdString(), row.shown);
-            EXPECT_EQ(fresh.results[own].count(), row.count);
+            EXPECT_EQ(fresh->host.text2.toStdString(), row.shown);
+            EXPECT_EQ(fresh->host.results[own].count(), row.count);
             EXPECT_TRUE(desktop.messages.empty());
         }
     }
@@ -522,16 +389,12 @@ TEST_F(SquareUnitsTest, MeasuresKeepTheirOwnSourcesAndResultValues)
     EXPECT_EQ(count(kDensity), 1000000);
 
     // A fresh measure's value is shown again, not the other measure's.
-    FakeHost fresh;
-    QMenu menu;
-    measures::fillUnitsMenu(menu, QStringLiteral("frmSquare"), fresh);
-    platform::findItem(menu, QStringLiteral("FromAcres"))->trigger();
-    fresh.text1 = QStringLiteral("1");
-    platform::findItem(menu, QStringLiteral("ToSquareFeet"))->trigger();
-    EXPECT_EQ(fresh.text2, QStringLiteral(" 43560"));
-    platform::findItem(menu, QStringLiteral("ToGramPerLiter"))->trigger();
-    EXPECT_EQ(fresh.label3, QStringLiteral("Gram per Liter"));
-    EXPECT_EQ(fresh.text2, QStringLiteral(" 0"));
+    measures_test::FreshWindow fresh(kWindow);
+    fresh.convert("1", "FromAcres", "ToSquareFeet");
+    EXPECT_EQ(fresh.host.text2, QStringLiteral(" 43560"));
+    fresh.choose("ToGramPerLiter");
+    EXPECT_EQ(fresh.host.label3, QStringLiteral("Gram per Liter"));
+    EXPECT_EQ(fresh.host.text2, QStringLiteral(" 0"));
 }
 
 TEST_F(SquareUnitsTest, TheTextOfTheMomentConvertsAndOverflowKeepsTheResult)
@@ -570,46 +433,9 @@ TEST_F(SquareUnitsTest, TheTextOfTheMomentConvertsAndOverflowKeepsTheResult)
 
 namespace {
 
-// A decimal number given as text, normalised: digits x 10^exponent.
-struct Decimal {
-    std::uint64_t digits = 0;
-    int exponent = 0;
-    friend bool operator==(const Decimal&, const Decimal&) = default;
-};
-
-Decimal decimal(const char* text, int shift = 0)
-{
-    Decimal d;
-    bool point = false;
-    const char* p = text;
-    for (; *p && *p != 'e' && *p != 'E'; ++p) {
-        if (*p == '.') {
-            point = true;
-            continue;
-        }
-        d.digits = d.digits * 10 + static_cast<std::uint64_t>(*p - '0');
-        if (point)
-            --d.exponent;
-    }
-    if (*p)
-        d.exponent += std::atoi(p + 1);
-    d.exponent += shift;
-    while (d.digits != 0 && d.digits % 10 == 0) {
-        d.digits /= 10;
-        ++d.exponent;
-    }
-    if (d.digits == 0)
-        d.exponent = 0;
-    return d;
-}
-
-struct Published {
-    const char* targetItem;
-    const char* value; // the scaled factor into the base unit, as printed
-};
-
+// The scaled factor of each target item into the base unit, as printed:
 // F(unit -> Square Meter), as printed with the Area conversions.
-const Published kAreaValues[] = {
+const PublishedValue kAreaValues[] = {
     {"ToSquareInches", "0.064516"}, {"ToSquareFeet", "9.290304"}, {"ToSquareYards", "83.612736"},
     {"ToSquareRods", "2529.285264"}, {"ToSquarePoles", "2529.285264"}, {"ToSquarePerches", "2529.285264"},
     {"ToSquareLinks", "4.0468564224"}, {"ToSquareChains", "40468.564224"}, {"ToSquareMiles", "258998811.0336"},
@@ -620,7 +446,7 @@ const Published kAreaValues[] = {
 };
 
 // V, the scaled factor into Kilogram per Cubic Meter, as printed.
-const Published kDensityValues[] = {
+const PublishedValue kDensityValues[] = {
     {"ToGramPerCuCm", "100000"}, {"ToGramPerCuMeter", "0.1"}, {"ToGramPerCuKm", "1e-10"},
     {"ToKgPerCuCm", "1e8"}, {"ToKgPerCuMeter", "100"}, {"ToKgPerCuKm", "1e-7"},
     {"ToOzPerCuIn", "172999.40443877"}, {"ToOzPerCuFt", "100.115396087251"}, {"ToOzPerCuYd", "3.70797763286114"},
@@ -630,12 +456,6 @@ const Published kDensityValues[] = {
     {"ToTonLPerCuFt", "3588135.79576707"}, {"ToTonLPerCuYd", "132893.918361743"}, {"ToCgPerCliter", "100"},
     {"ToCgPerLiter", "1"}, {"ToGramPerCLiter", "10000"}, {"ToGramPerLiter", "100"},
     {"ToOzPerGal", "748.915170730604"}, {"ToLbPerGal", "11982.6427316897"},
-};
-
-struct PublishedFactor {
-    const char* sourceItem;
-    const char* targetItem;
-    double factor;
 };
 
 // The Area constants as the handlers hold them; the first two depart from
@@ -701,54 +521,17 @@ const PublishedFactor kDensityOverflows[] = {
     {"FromlbPerCuFt", "ToGramPerCuKm", 1.60184633739601e15},
 };
 
-int unitOf(const Measure& m, const char* item)
-{
-    for (int i = 0; i < m.unitCount(); ++i) {
-        const measures::Unit& u = m.units[static_cast<std::size_t>(i)];
-        if (std::strcmp(u.source.name, item) == 0 || std::strcmp(u.target.name, item) == 0)
-            return i;
-    }
-    return -1;
-}
-
-double factorOf(const Measure& m, const PublishedFactor& p)
-{
-    const int s = unitOf(m, p.sourceItem);
-    const int t = unitOf(m, p.targetItem);
-    EXPECT_TRUE(s >= 0 && t >= 0) << p.sourceItem << " -> " << p.targetItem;
-    return s >= 0 && t >= 0 ? m.factor(s, t) : 0.0;
-}
-
-// The pairs whose product, for the typed value 1, overflows or stores 0.
-std::pair<int, int> overflowsAndZeros(const Measure& m)
-{
-    int overflows = 0;
-    int zeros = 0;
-    for (int s = 0; s < m.unitCount(); ++s) {
-        for (int t = 0; t < m.unitCount(); ++t) {
-            if (s == t)
-                continue;
-            try {
-                zeros += Currency::fromDouble(m.factor(s, t)).count() == 0;
-            } catch (const platform::RuntimeError&) {
-                ++overflows;
-            }
-        }
-    }
-    return {overflows, zeros};
-}
-
 } // namespace
 
 TEST(SquareFactorsTest, UnitValuesAreThePrintedOnes)
 {
-    const auto expectValues = [](const Measure& m, std::span<const Published> published) {
+    const auto expectValues = [](const Measure& m, std::span<const PublishedValue> published) {
         ASSERT_EQ(m.units.size(), published.size());
         for (std::size_t i = 0; i < published.size(); ++i) {
-            EXPECT_STREQ(m.units[i].target.name, published[i].targetItem);
+            EXPECT_STREQ(m.units[i].target.name, published[i].name);
             // The program keeps the unit's size, a hundredth of the scaled factor.
             EXPECT_EQ(decimal(m.units[i].value, 2), decimal(published[i].value))
-                << published[i].targetItem << ": held " << m.units[i].value;
+                << published[i].name << ": held " << m.units[i].value;
         }
     };
     expectValues(measures::areaMeasure(), kAreaValues);
@@ -764,18 +547,19 @@ TEST(SquareFactorsTest, UnitValuesAreThePrintedOnes)
 TEST(SquareFactorsTest, ConstantsAreTheStatedOnes)
 {
     for (const PublishedFactor& p : kAreaFactors)
-        EXPECT_EQ(factorOf(measures::areaMeasure(), p), p.factor) << p.sourceItem << " -> " << p.targetItem;
+        EXPECT_EQ(factorOf(measures::areaMeasure(), p.source, p.target), p.factor) << p.source << " -> " << p.target;
+    const Measure& density = measures::densityMeasure();
     for (const PublishedFactor& p : kDensityFactors)
-        EXPECT_EQ(factorOf(measures::densityMeasure(), p), p.factor) << p.sourceItem << " -> " << p.targetItem;
+        EXPECT_EQ(factorOf(density, p.source, p.target), p.factor) << p.source << " -> " << p.target;
     for (const PublishedFactor& p : kDensityOverflows)
-        EXPECT_EQ(factorOf(measures::densityMeasure(), p), p.factor) << p.sourceItem << " -> " << p.targetItem;
+        EXPECT_EQ(factorOf(density, p.source, p.target), p.factor) << p.source << " -> " << p.target;
 }
 
 // Every pair lies within the stated tolerance of 100 x value(S) / value(T)
 // taken in double precision: 4e-15 for Area, 1e-14 for Mass Density.
 TEST(SquareFactorsTest, EveryPairIsWithinTheStatedToleranceOfTheRule)
 {
-    const auto check = [](const Measure& m, std::span<const Published> published, double tolerance) {
+    const auto check = [](const Measure& m, std::span<const PublishedValue> published, double tolerance) {
         for (int s = 0; s < m.unitCount(); ++s) {
             for (int t = 0; t < m.unitCount(); ++t) {
                 if (s == t)
@@ -812,44 +596,32 @@ TEST(SquareFactorsTest, EveryPairIsWithinTheStatedToleranceOfTheRule)
 TEST(SquareFactorsTest, OverflowingAndVanishingPairsForTheTypedValueOne)
 {
     // Area: every pair into Barn and five into Circular Mil overflow; 63 give 0.
-    EXPECT_EQ(overflowsAndZeros(measures::areaMeasure()), std::make_pair(23, 63));
+    const measures_test::FactorSpread area = measures_test::factorSpread(measures::areaMeasure());
+    EXPECT_EQ(std::make_pair(area.overflows, area.zeros), std::make_pair(23, 63));
     // Mass Density: the nineteen listed pairs overflow; 72 give 0.
-    EXPECT_EQ(overflowsAndZeros(measures::densityMeasure()), std::make_pair(19, 72));
+    const measures_test::FactorSpread density = measures_test::factorSpread(measures::densityMeasure());
+    EXPECT_EQ(std::make_pair(density.overflows, density.zeros), std::make_pair(19, 72));
     const Measure& d = measures::densityMeasure();
     for (const PublishedFactor& p : kDensityOverflows)
-        EXPECT_THROW(Currency::fromDouble(factorOf(d, p)), platform::RuntimeError) << p.sourceItem;
+        EXPECT_THROW(Currency::fromDouble(factorOf(d, p.source, p.target)), platform::RuntimeError) << p.source;
     const Measure& a = measures::areaMeasure();
     for (const char* source : {"FromTownships", "FromSquareMiles", "FromSections", "FromSquareKilometers",
                                "FromHectares"})
-        EXPECT_THROW(Currency::fromDouble(factorOf(a, {source, "ToCircularMils", 0})), platform::RuntimeError)
-            << source;
+        EXPECT_THROW(Currency::fromDouble(factorOf(a, source, "ToCircularMils")), platform::RuntimeError) << source;
 }
 
 // ---- The real window ----------------------------------------------------------
 
 namespace {
 
-const QString kUnits = QStringLiteral("menuItems");
-
-class SquareWindowTest : public testing_support::GuiTest {
+class SquareWindowTest : public measures_test::ConverterWindowTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        converter::registerWindows();
-    }
+    SquareWindowTest() : ConverterWindowTest(kWindow, kUnits) {}
 
-    static ConverterWindow& window()
-    {
-        ConverterWindow& w = ConverterWindow::window(QStringLiteral("frmSquare"));
-        w.showForm();
-        return w;
-    }
-    // A right press on a panel, answered with the item at the end of `path`.
+    // A right press on Label2, answered with the item at the end of the path.
     void choose(ConverterWindow& w, const char* title, const char* submenu, const char* item)
     {
-        desktop.choose({kUnits, latin(title), latin(submenu), latin(item)});
-        QTest::mousePress(&w.label2(), Qt::RightButton);
+        chooseOn(w.label2(), measures_test::path({title, submenu, item}));
     }
     void area(ConverterWindow& w, const char* item)
     {
@@ -858,21 +630,6 @@ protected:
     void density(ConverterWindow& w, const char* item)
     {
         choose(w, "mnuDensity", item[0] == 'F' ? "mnuSourceDen" : "mnuTargetDen", item);
-    }
-    // Opens a measure's title item in the popup menu and closes the menu.
-    void openTitle(ConverterWindow& w, const QString& title)
-    {
-        desktop.answerPopup([title](QMenu& menu) {
-            QAction* item = testing_support::TestDesktop::findAction(menu, {kUnits, title});
-            ASSERT_TRUE(item && item->menu());
-            item->menu()->popup(QPoint(0, 0));
-            item->menu()->hide();
-        });
-        QTest::mousePress(&w.toolBar(), Qt::RightButton);
-    }
-    static platform::MenuItem* item(ConverterWindow& w, const char* name)
-    {
-        return platform::findItem(w.unitsMenu(), latin(name));
     }
 };
 
@@ -929,9 +686,7 @@ TEST_F(SquareWindowTest, OverflowTellsTheUserAndKeepsTheResult)
     EXPECT_EQ(w.label3().caption(), QStringLiteral("Circular Mil"));
     EXPECT_EQ(w.text2().text(), QStringLiteral(" 8785230627676.34"));
     EXPECT_EQ(w.resultValue(kArea).count(), 8785230627676338750);
-    ASSERT_EQ(desktop.messages.size(), 1u);
-    EXPECT_EQ(desktop.messages[0].icon, platform::MsgIcon::Exclamation);
-    EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Overflow"));
+    measures_test::expectOverflowMessage(desktop);
     EXPECT_TRUE(w.isVisible());
 
     density(w, "FromKgPerCuCm");
@@ -973,13 +728,8 @@ TEST_F(SquareWindowTest, EraseAndHidingKeepTheSelectionUnloadingForgetsIt)
     w->text1().setText(QStringLiteral("1"));
     area(*w, "ToSquareFeet");
     EXPECT_EQ(w->text2().text(), QStringLiteral(" 10.76391"));
-    w->unload();
-    platform::flushReleasedForms();
-    w = &window();
-    for (platform::MenuItem* it : w->unitsMenu().findChildren<platform::MenuItem*>()) {
-        EXPECT_FALSE(it->isMenuChecked()) << it->objectName().toStdString();
-        EXPECT_TRUE(it->isEnabled()) << it->objectName().toStdString();
-    }
+    w = &reloaded(*w);
+    measures_test::expectNothingChosen(w->unitsMenu());
     EXPECT_EQ(w->label2().caption(), QStringLiteral("Source Units"));
     EXPECT_EQ(w->resultValue(kArea).count(), 0);
     EXPECT_EQ(w->resultValue(kDensity).count(), 0);
@@ -993,30 +743,8 @@ TEST_F(SquareWindowTest, EraseAndHidingKeepTheSelectionUnloadingForgetsIt)
 TEST_F(SquareWindowTest, EveryPairConvertsThroughThePopupMenu)
 {
     ConverterWindow& w = window();
-    w.text1().setText(QStringLiteral("1"));
-    for (const Measure* m : {&measures::densityMeasure(), &measures::areaMeasure()}) {
-        const bool isArea = m == &measures::areaMeasure();
-        const auto choose = [&](const char* name) { isArea ? area(w, name) : density(w, name); };
-        for (int s = 0; s < m->unitCount(); ++s) {
-            const measures::Unit& source = m->units[static_cast<std::size_t>(s)];
-            choose(source.source.name);
-            ASSERT_TRUE(item(w, source.source.name)->isMenuChecked());
-            for (int t = 0; t < m->unitCount(); ++t) {
-                if (t == s)
-                    continue;
-                const measures::Unit& target = m->units[static_cast<std::size_t>(t)];
-                SCOPED_TRACE(std::string(source.source.name) + " -> " + target.target.name);
-                const double f = m->factor(s, t);
-                const bool fits = f < 922337203685477.5;
-                const QString expected = fits ? measures::shownNumber(Currency::fromDouble(f))
-                                              : QStringLiteral("kept");
-                w.text2().setText(QStringLiteral("kept"));
-                const std::size_t messages = desktop.messages.size();
-                choose(target.target.name);
-                EXPECT_EQ(w.label3().caption(), QString::fromUtf8(target.target.shown));
-                EXPECT_EQ(w.text2().text(), expected);
-                EXPECT_EQ(desktop.messages.size(), messages + (fits ? 0 : 1));
-            }
-        }
-    }
+    expectEveryPairConverts(w, {&measures::densityMeasure(), &measures::areaMeasure()},
+                            [&](const Measure& m, const char* name) {
+                                &m == &measures::areaMeasure() ? area(w, name) : density(w, name);
+                            });
 }

@@ -3,36 +3,27 @@
 // "To Celsius" reads the value box with.
 #include "measures_fixture.h"
 
-#include "converter/converter_window.h"
-#include "converter/windows.h"
 #include "measures/temperature_window.h"
 #include "platform/errors.h"
-#include "platform/form.h"
 #include "platform/numtext.h"
-#include "platform/tab_list.h"
-#include "trace/error_window.h"
 #include "trace/trace.h"
 
-#include <QLabel>
-#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
-#include <map>
-#include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <utility>
 
 using converter::ConverterWindow;
 using measures::Measure;
-using measures_test::FakeHost;
+using measures_test::closeNextErrorWindow;
+using measures_test::Conversion;
+using measures_test::PublishedFactor;
+using measures_test::PublishedValue;
 using platform::Currency;
 
 namespace {
@@ -100,42 +91,14 @@ TEST(StrictNumberTest, ReadsBackTheGeneralFormOfANumberOfFifteenDigits)
 // ---- The measures in a stand-in window ------------------------------------
 
 // The measure that holds an item, and the unit of the item.
-struct Owner {
-    const Measure* measure = nullptr;
-    const measures::Unit* unit = nullptr;
-};
-
-Owner ownerOf(const char* item)
+measures_test::ItemUnit ownerOf(const char* item)
 {
-    for (const measures::UnitsEntry& entry : measures::temperatureWindowUnits()) {
-        if (!entry.measure)
-            continue;
-        for (const measures::Unit& u : entry.measure->units) {
-            if (std::strcmp(u.source.name, item) == 0 || std::strcmp(u.target.name, item) == 0)
-                return {entry.measure, &u};
-        }
-    }
-    ADD_FAILURE() << "no unit item " << item;
-    return {};
+    return measures_test::unitOfItem(kWindow, item);
 }
 
-class TemperatureUnitsTest : public testing_support::GuiTest {
+class TemperatureUnitsTest : public measures_test::UnitsMenuTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        units.setObjectName(QStringLiteral("mnuItems"));
-        measures::fillUnitsMenu(units, kWindow, host);
-    }
-    platform::MenuItem* item(const char* name) const
-    {
-        platform::MenuItem* found = platform::findItem(units, QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    // As the user chooses: a disabled item does nothing.
-    void choose(const char* name) const { item(name)->trigger(); }
-    Currency& result(const char* name) { return host.results[QString::fromLatin1(name)]; }
+    TemperatureUnitsTest() : UnitsMenuTest(kWindow) {}
 
     // A measure's selection: its checked source items and disabled target items.
     QString selection(const Measure& m) const
@@ -149,22 +112,13 @@ protected:
         }
         return marks.join(u' ');
     }
-
-    FakeHost host;
-    QMenu units;
 };
 
 const char kOverflow[] = "error 6";
 const char kTypeMismatch[] = "error 13";
 
-struct Conversion {
-    const char* typed;
-    const char* source;
-    const char* target;
-    const char* shown; // or kOverflow, kTypeMismatch
-};
-
-// Each row starts from a fresh window: source item, typed text, target item.
+// Each row starts from a fresh window: source item, typed text, target item;
+// the text shown, or kOverflow, kTypeMismatch.
 const Conversion kConversions[] = {
     // Force
     {"1", "FromLbF", "ToNewton", " 4.448222"},
@@ -266,36 +220,27 @@ TEST_F(TemperatureUnitsTest, TypedTextSourceTargetShownText)
 {
     for (const Conversion& row : kConversions) {
         SCOPED_TRACE(std::string("\"") + row.typed + "\" " + row.source + " " + row.target);
-        const Owner owner = ownerOf(row.target);
+        const measures_test::ItemUnit owner = ownerOf(row.target);
         ASSERT_NE(owner.measure, nullptr);
         ASSERT_EQ(ownerOf(row.source).measure, owner.measure);
-        FakeHost fresh;
-        QMenu menu;
-        measures::fillUnitsMenu(menu, kWindow, fresh);
         const QString resultName = QString::fromLatin1(owner.measure->resultValue);
-        fresh.text2 = QStringLiteral(" 7");
-        fresh.results[resultName] = Currency::fromCount(70000);
-        desktop.messages.clear();
+        const auto fresh = convertAfresh(row, {{resultName, Currency::fromCount(70000)}});
 
-        platform::findItem(menu, QString::fromLatin1(row.source))->trigger();
-        fresh.text1 = QString::fromLatin1(row.typed);
-        platform::findItem(menu, QString::fromLatin1(row.target))->trigger();
-
-        EXPECT_EQ(fresh.label3, QString::fromUtf8(owner.unit->target.shown));
+        EXPECT_EQ(fresh->host.label3, QString::fromUtf8(owner.unit->target.shown));
         if (row.shown == kOverflow || row.shown == kTypeMismatch) {
             // The target is named; the result value and the result box keep
             // what they had.
             const int number = row.shown == kOverflow ? platform::kErrOverflow : platform::kErrTypeMismatch;
-            EXPECT_EQ(fresh.text2, QStringLiteral(" 7"));
-            EXPECT_EQ(fresh.results[resultName], Currency::fromCount(70000));
+            EXPECT_EQ(fresh->host.text2, QStringLiteral(" 7"));
+            EXPECT_EQ(fresh->host.results[resultName], Currency::fromCount(70000));
             ASSERT_EQ(desktop.messages.size(), 1u);
             EXPECT_EQ(desktop.messages[0].text, platform::errorText(number));
         } else {
-            EXPECT_EQ(fresh.text2.toStdString(), row.shown);
+            EXPECT_EQ(fresh->host.text2.toStdString(), row.shown);
             EXPECT_TRUE(desktop.messages.empty());
         }
         // No other result value is touched.
-        for (const auto& [name, value] : fresh.results) {
+        for (const auto& [name, value] : fresh->host.results) {
             EXPECT_TRUE(name == resultName || value.count() == 0) << name.toStdString();
         }
     }
@@ -421,10 +366,7 @@ TEST_F(TemperatureUnitsTest, TitleItemsWriteTheToolBarEachTimeTheyOpen)
     };
     for (const auto& [title, caption] : titles) {
         host.toolBar.clear();
-        QMenu* menu = platform::findSubmenu(units, QString::fromLatin1(title));
-        ASSERT_NE(menu, nullptr) << title;
-        menu->popup(QPoint(0, 0));
-        menu->hide();
+        popUp(title);
         EXPECT_EQ(host.toolBar, QString::fromLatin1(caption));
     }
     EXPECT_EQ(selection(measures::pressureMeasure()), QStringLiteral("FromBar !ToBar"));
@@ -531,102 +473,22 @@ mnuTemperature "&Temperature" [Temperature] ToolBar "            Temperature Mea
     ToCelsius "To Celsius" [Celsius] Label3 Celsius
 )tree";
 
-QStringList unitItems(const QMenu& menu)
-{
-    QStringList names;
-    for (QAction* action : menu.actions()) {
-        if (action->menu())
-            names += unitItems(*action->menu());
-        else if (qobject_cast<platform::MenuItem*>(action))
-            names << action->objectName();
-    }
-    return names;
-}
-
-// What each item's handler writes. Items are chosen from the last back to the
-// first, so every measure's targets come before its sources and none is
-// disabled when its turn comes.
-std::map<QString, QString> writtenTexts()
-{
-    FakeHost host;
-    QMenu units;
-    measures::fillUnitsMenu(units, kWindow, host);
-    std::map<QString, QString> texts;
-    const QStringList names = unitItems(units);
-    for (auto it = names.rbegin(); it != names.rend(); ++it) {
-        host.label2 = host.label3 = QStringLiteral("?");
-        platform::MenuItem* item = platform::findItem(units, *it);
-        EXPECT_TRUE(item->isEnabled()) << it->toStdString();
-        item->trigger();
-        QString& text = texts[*it];
-        if (host.label2 != QStringLiteral("?"))
-            text += QStringLiteral(" Label2 ") + host.label2;
-        if (host.label3 != QStringLiteral("?"))
-            text += QStringLiteral(" Label3 ") + host.label3;
-    }
-    return texts;
-}
-
-void outline(QMenu& menu, int level, FakeHost& host, const std::map<QString, QString>& texts, QString& out)
-{
-    const QString indent(2 * level, u' ');
-    for (QAction* action : menu.actions()) {
-        if (action->isSeparator()) {
-            out += indent + QStringLiteral("---- ") + action->objectName() + u'\n';
-            continue;
-        }
-        const auto* item = qobject_cast<platform::MenuItem*>(action);
-        const QString tag = item ? item->tag() : action->property("tag").toString();
-        out += indent + action->objectName() + QStringLiteral(" \"") + action->text() + QStringLiteral("\" [") + tag
-            + u']';
-        if (QMenu* sub = action->menu()) {
-            if (level == 0) {
-                host.toolBar.clear();
-                emit sub->aboutToShow();
-                out += QStringLiteral(" ToolBar \"") + host.toolBar + u'"';
-            }
-            out += u'\n';
-            outline(*sub, level + 1, host, texts, out);
-        } else {
-            const auto found = texts.find(action->objectName());
-            out += (found == texts.end() ? QStringLiteral(" (no handler)") : found->second) + u'\n';
-        }
-    }
-}
-
 class TemperatureMenuTest : public testing_support::GuiTest {};
 
 } // namespace
 
 TEST_F(TemperatureMenuTest, UnitsMenuAsTheUserSeesIt)
 {
-    FakeHost host;
-    QMenu units;
-    measures::fillUnitsMenu(units, kWindow, host);
-    QString out;
-    outline(units, 0, host, writtenTexts(), out);
-    const QStringList got = out.split(u'\n');
-    const QStringList want = QString::fromUtf8(kTemperatureWindowUnits).split(u'\n');
-    for (qsizetype i = 0; i < std::max(got.size(), want.size()); ++i) {
-        const QString g = i < got.size() ? got[i] : QStringLiteral("(end)");
-        const QString w = i < want.size() ? want[i] : QStringLiteral("(end)");
-        ASSERT_EQ(g.toStdString(), w.toStdString()) << "line " << i + 1;
-    }
+    measures_test::FreshWindow fresh(kWindow);
+    const auto texts = measures_test::writtenTexts(kWindow);
+    measures_test::expectSameLines(measures_test::outline(fresh.units, fresh.host, texts), kTemperatureWindowUnits);
     // Nothing is checked or disabled until a source is chosen.
-    for (const platform::MenuItem* item : units.findChildren<platform::MenuItem*>()) {
-        EXPECT_FALSE(item->isMenuChecked()) << item->objectName().toStdString();
-        EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
-    }
+    measures_test::expectNothingChosen(fresh.units);
 }
 
 // ---- Factors ---------------------------------------------------------------
 
 namespace {
-
-struct PublishedValue {
-    const char* sourceItem;
-    const char* value;
-};
 
 const PublishedValue kForceValues[] = {
     {"FromNewton", "1"}, {"FromDyne", "0.00001"}, {"FromJoulePerM", "1"}, {"FromJoulePerCm", "100"},
@@ -648,12 +510,6 @@ const PublishedValue kPressureValues[] = {
     {"FromPoundFperSqIn", "6894.75699987085"}, {"FromTorr", "133.322000003415"},
 };
 
-struct PublishedFactor {
-    const char* sourceItem;
-    const char* targetItem;
-    double factor;
-};
-
 const PublishedFactor kTellingFactors[] = {
     {"FromLbF", "ToNewton", 444.8221999116},
     {"FromNewton", "ToDyne", 10000000},
@@ -668,24 +524,14 @@ const PublishedFactor kTellingFactors[] = {
     {"FromMicrobar", "ToKilopoundForcePerSqIn", 0.000001450377439},
 };
 
-int unitOf(const Measure& m, const char* item)
-{
-    for (int i = 0; i < m.unitCount(); ++i) {
-        const measures::Unit& u = m.units[static_cast<std::size_t>(i)];
-        if (std::strcmp(u.source.name, item) == 0 || std::strcmp(u.target.name, item) == 0)
-            return i;
-    }
-    return -1;
-}
-
 // The measure's values are the published ones, and every factor lies within
 // `bound` (relative) of 100 x v(S) / v(T), worked out here in long double.
 void expectValuesAndFactors(const Measure& m, std::span<const PublishedValue> published, double bound)
 {
     ASSERT_EQ(m.units.size(), published.size());
     for (std::size_t i = 0; i < published.size(); ++i) {
-        EXPECT_STREQ(m.units[i].source.name, published[i].sourceItem);
-        EXPECT_STREQ(m.units[i].value, published[i].value) << published[i].sourceItem;
+        EXPECT_STREQ(m.units[i].source.name, published[i].name);
+        EXPECT_STREQ(m.units[i].value, published[i].value) << published[i].name;
     }
     double worst = 0;
     for (int s = 0; s < m.unitCount(); ++s) {
@@ -723,11 +569,8 @@ TEST(TemperatureFactorsTest, ForceAndPressureFollowTheirUnitValues)
     EXPECT_TRUE(pressure.rule->exceptions.empty());
 
     for (const PublishedFactor& f : kTellingFactors) {
-        const Measure& m = unitOf(force, f.sourceItem) >= 0 ? force : pressure;
-        const int s = unitOf(m, f.sourceItem);
-        const int t = unitOf(m, f.targetItem);
-        ASSERT_TRUE(s >= 0 && t >= 0) << f.sourceItem << " -> " << f.targetItem;
-        EXPECT_EQ(m.factor(s, t), f.factor) << f.sourceItem << " -> " << f.targetItem;
+        const Measure& m = measures_test::unitIndexOfItem(force, f.source) >= 0 ? force : pressure;
+        EXPECT_EQ(measures_test::factorOf(m, f.source, f.target), f.factor) << f.source << " -> " << f.target;
     }
 
     // The largest and smallest factors of each measure.
@@ -763,78 +606,16 @@ TEST(TemperatureFactorsTest, TemperatureConvertsByFormulaOnly)
 
 namespace {
 
-class TemperatureWindowTest : public testing_support::GuiTest {
+class TemperatureWindowTest : public measures_test::ConverterWindowTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        trace::resetForTests();
-        converter::registerWindows();
-    }
-    void TearDown() override
-    {
-        trace::resetForTests();
-        GuiTest::TearDown();
-    }
+    TemperatureWindowTest() : ConverterWindowTest(kWindow) {}
 
-    static ConverterWindow& window()
-    {
-        ConverterWindow& w = ConverterWindow::window(kWindow);
-        w.showForm();
-        return w;
-    }
     // A right press on ToolBar, answered with the item at the end of the path.
     void choose(ConverterWindow& w, const char* title, const char* submenu, const char* item)
     {
-        desktop.choose(QStringList{QStringLiteral("mnuItems"), QString::fromLatin1(title),
-                                   QString::fromLatin1(submenu), QString::fromLatin1(item)});
-        QTest::mousePress(&w.toolBar(), Qt::RightButton);
-    }
-    // Opens a measure's title item in the popup menu and closes the menu.
-    void openTitle(ConverterWindow& w, const char* title)
-    {
-        desktop.answerPopup([title](QMenu& menu) {
-            QAction* item = testing_support::TestDesktop::findAction(
-                menu, {QStringLiteral("mnuItems"), QString::fromLatin1(title)});
-            ASSERT_TRUE(item && item->menu());
-            item->menu()->popup(QPoint(0, 0));
-            item->menu()->hide();
-        });
-        QTest::mousePress(&w.toolBar(), Qt::RightButton);
-    }
-    static platform::MenuItem* item(ConverterWindow& w, const char* name)
-    {
-        return platform::findItem(w.unitsMenu(), QString::fromLatin1(name));
-    }
-    static std::int64_t count(ConverterWindow& w, const char* resultValue)
-    {
-        return w.resultValue(QString::fromLatin1(resultValue)).count();
+        ConverterWindowTest::choose(w, measures_test::path({title, submenu, item}));
     }
 };
-
-// What the error window showed.
-struct ErrorReport {
-    QString number;
-    QString text;
-    QStringList stack;
-};
-
-// Arms the answer to the next error window: note what it shows, then close it.
-std::shared_ptr<std::optional<ErrorReport>> expectErrorWindow()
-{
-    auto report = std::make_shared<std::optional<ErrorReport>>();
-    testing_support::whenModal([report](QWidget* w) {
-        auto* window = qobject_cast<trace::ErrorWindow*>(w);
-        ASSERT_NE(window, nullptr) << "the modal window is not the error window";
-        ErrorReport r{window->lblErr()->text(), window->lblErrMsg()->text(), {}};
-        const platform::TabList& stack = *window->lstStack();
-        for (int i = 0; i < stack.count(); ++i)
-            r.stack << stack.item(i)->text();
-        *report = r;
-        window->cmdButton(0)->click();
-    });
-    return report;
-}
 
 } // namespace
 
@@ -896,12 +677,12 @@ TEST_F(TemperatureWindowTest, ErrorsGoToTheErrorWindowAndKeepTheResult)
 
     // Overflow of the result value.
     w.text1().setText(QStringLiteral("-10367.49"));
-    auto report = expectErrorWindow();
+    auto report = closeNextErrorWindow();
     choose(w, "mnuForce", "mnuTargetForce", "ToDyne");
-    ASSERT_TRUE(report->has_value());
-    EXPECT_EQ((*report)->number, QStringLiteral("6"));
-    EXPECT_EQ((*report)->text, QStringLiteral("Overflow"));
-    EXPECT_EQ((*report)->stack, (QStringList{QStringLiteral(" \t \t+\tTEMPERAT(ToolBar_MouseDown)"),
+    ASSERT_TRUE(report->shown);
+    EXPECT_EQ(report->number, QStringLiteral("6"));
+    EXPECT_EQ(report->text, QStringLiteral("Overflow"));
+    EXPECT_EQ(report->stack, (QStringList{QStringLiteral(" \t \t+\tTEMPERAT(ToolBar_MouseDown)"),
                                              QStringLiteral(">>\t>>\t+\tTEMPERAT(ToDyne_Click)")}));
     EXPECT_EQ(w.label3().caption(), QStringLiteral("Dyne"));
     EXPECT_EQ(w.text2().text(), QStringLiteral(" 9223369484281.75"));
@@ -917,12 +698,12 @@ TEST_F(TemperatureWindowTest, ErrorsGoToTheErrorWindowAndKeepTheResult)
         SCOPED_TRACE(text);
         w.text1().setText(QString::fromLatin1(text));
         w.label3().setCaption(QStringLiteral("Target Units"));
-        report = expectErrorWindow();
+        report = closeNextErrorWindow();
         choose(w, "mnuTemperature", "ToTemperature", "ToCelsius");
-        ASSERT_TRUE(report->has_value());
-        EXPECT_EQ((*report)->number, QStringLiteral("13"));
-        EXPECT_EQ((*report)->text, QStringLiteral("Type mismatch"));
-        EXPECT_TRUE((*report)->stack.last().endsWith(QStringLiteral("+\tTEMPERAT(ToCelsius_Click)")));
+        ASSERT_TRUE(report->shown);
+        EXPECT_EQ(report->number, QStringLiteral("13"));
+        EXPECT_EQ(report->text, QStringLiteral("Type mismatch"));
+        EXPECT_TRUE(report->stack.last().endsWith(QStringLiteral("+\tTEMPERAT(ToCelsius_Click)")));
         EXPECT_EQ(w.label3().caption(), QStringLiteral("Celsius"));
         EXPECT_EQ(w.text2().text(), QStringLiteral(" 100"));
         EXPECT_EQ(count(w, "cyTemperature"), 100000000);
@@ -958,10 +739,10 @@ TEST_F(TemperatureWindowTest, EraseThenConvertReadsTheEmptyBox)
     choose(w, "mnuTemperature", "ToTemperature", "ToFahrenheit");
     EXPECT_EQ(w.text2().text(), QStringLiteral(" 32"));
     choose(w, "mnuTemperature", "FromTemperature", "FromFahrenheit");
-    auto report = expectErrorWindow();
+    auto report = closeNextErrorWindow();
     choose(w, "mnuTemperature", "ToTemperature", "ToCelsius");
-    ASSERT_TRUE(report->has_value());
-    EXPECT_EQ((*report)->number, QStringLiteral("13"));
+    ASSERT_TRUE(report->shown);
+    EXPECT_EQ(report->number, QStringLiteral("13"));
     EXPECT_EQ(w.text2().text(), QStringLiteral(" 32"));
     EXPECT_EQ(count(w, "cyTemperature"), 320000);
 }
@@ -983,11 +764,6 @@ TEST_F(TemperatureWindowTest, HidingKeepsSelectionsAndResultsUnloadingForgetsSel
     EXPECT_FALSE(item(*w, "ToCelsius")->isEnabled());
     EXPECT_EQ(count(*w, "cyForce"), 2000000000);
 
-    w->unload();
-    platform::flushReleasedForms();
-    w = &window();
-    for (platform::MenuItem* it : w->unitsMenu().findChildren<platform::MenuItem*>()) {
-        EXPECT_FALSE(it->isMenuChecked()) << it->objectName().toStdString();
-        EXPECT_TRUE(it->isEnabled()) << it->objectName().toStdString();
-    }
+    w = &reloaded(*w);
+    measures_test::expectNothingChosen(w->unitsMenu());
 }

@@ -2,22 +2,12 @@
 // conversions, and the trace of their handlers.
 #include "measures_fixture.h"
 
-#include "converter/converter_window.h"
-#include "converter/windows.h"
 #include "measures/time_vel_window.h"
 #include "platform/errors.h"
-#include "platform/form.h"
-#include "platform/tab_list.h"
-#include "trace/error_window.h"
 #include "trace/trace.h"
 
-#include <QLabel>
-#include <QPushButton>
 #include <QTest>
 
-#include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <map>
@@ -25,29 +15,18 @@
 #include <string>
 
 using measures::Measure;
-using measures_test::FakeHost;
+using measures_test::Conversion;
+using measures_test::Decimal;
+using measures_test::decimal;
+using measures_test::factorOf;
+using measures_test::kLargestResult;
+using measures_test::kOverflow;
+using measures_test::PublishedFactor;
 using platform::Currency;
 
 namespace {
 
 const QString kWindow = QStringLiteral("frmTime_Vel");
-constexpr double kMaxResult = 922337203685477.5807;
-
-int unitOfItem(const Measure& m, const char* item)
-{
-    for (int i = 0; i < m.unitCount(); ++i) {
-        const measures::Unit& u = m.units[static_cast<std::size_t>(i)];
-        if (std::strcmp(u.source.name, item) == 0 || std::strcmp(u.target.name, item) == 0)
-            return i;
-    }
-    ADD_FAILURE() << "no unit with the item " << item;
-    return 0;
-}
-
-double factorOf(const Measure& m, const char* sourceItem, const char* targetItem)
-{
-    return m.factor(unitOfItem(m, sourceItem), unitOfItem(m, targetItem));
-}
 
 // ---- Factors ----------------------------------------------------------------
 
@@ -74,36 +53,6 @@ const char* const kTimeTable = R"(
 | Century | 3.1536000003744e23 | 3.1536000003744e20 | 3.153600000372e17 | 3.1536000003744e19 | 315360000037440 | 315360000037.44 | 316223416297.507 | 5256000000.72897 | 5270390802.48279 | 87600000.017383 | 87839851.6066167 | 3649999.99914904 | 3659993.39173134 | 521428.571351921 | 121666.666669757 | 10000 | 9992.98121223829 | 1000 |  | 10 |
 | Millennium | 3.1536000003744e24 | 3.1536000003744e21 | 3.153600000372e18 | 3.1536000003744e20 | 3.1536000003744e15 | 3153600000374.4 | 3162234162975.07 | 52560000007.2897 | 52703908024.8279 | 876000000.17383 | 878398516.066167 | 36499999.9914904 | 36599933.9173134 | 5214285.71351921 | 1216666.66669757 | 100000 | 99929.8121223829 | 10000 | 1000 |  |
 )";
-
-// A decimal given as text, digits x 10^exponent, without trailing zeros.
-struct Decimal {
-    std::uint64_t digits = 0;
-    int exponent = 0;
-    bool operator==(const Decimal&) const = default;
-};
-
-Decimal decimal(const char* text)
-{
-    Decimal d;
-    bool point = false;
-    const char* p = text;
-    for (; *p && *p != 'e' && *p != 'E'; ++p) {
-        if (*p == '.') {
-            point = true;
-            continue;
-        }
-        d.digits = d.digits * 10 + static_cast<std::uint64_t>(*p - '0');
-        if (point)
-            --d.exponent;
-    }
-    if (*p)
-        d.exponent += std::atoi(p + 1);
-    while (d.digits != 0 && d.digits % 10 == 0) {
-        d.digits /= 10;
-        ++d.exponent;
-    }
-    return d;
-}
 
 Decimal times(Decimal a, Decimal b)
 {
@@ -165,12 +114,6 @@ const PublishedVelocity kVelocityValues[] = {
     {"FromKilometersPerHour", "1000", "3600"},
     {"FromKnots", "1852", "3600"},
     {"FromMachNumber", "331.46", "1"},
-};
-
-struct PublishedFactor {
-    const char* sourceItem;
-    const char* targetItem;
-    double factor;
 };
 
 // The constants one unit above the rounded rule in their fifteenth digit.
@@ -266,24 +209,13 @@ TEST(TimeVelFactorsTest, TimeFactorsAreThePublishedTable)
 {
     const Measure& time = measures::timeMeasure();
     EXPECT_EQ(time.rule, nullptr);
-    const QStringList rows = QString::fromLatin1(kTimeTable).trimmed().split(u'\n');
-    ASSERT_EQ(rows.size(), time.unitCount());
-    for (int s = 0; s < time.unitCount(); ++s) {
-        const QStringList cells = rows[s].split(u'|');
-        ASSERT_EQ(cells.size(), time.unitCount() + 3) << rows[s].toStdString();
-        EXPECT_EQ(cells[1].trimmed(), QString::fromLatin1(time.units[s].source.shown));
-        for (int t = 0; t < time.unitCount(); ++t) {
-            const QString cell = cells[t + 2].trimmed();
-            const double published = cell.isEmpty() ? 0.0 : std::strtod(cell.toLatin1().constData(), nullptr);
-            EXPECT_EQ(time.factor(s, t), published) << time.units[s].key << " -> " << time.units[t].key;
-        }
-    }
+    measures_test::expectPublishedTable(time, kTimeTable);
 }
 
 TEST(TimeVelFactorsTest, PairsThatOverflowWithATypedOne)
 {
     const auto overflows = [](const Measure& m, int s, int t) {
-        return s != t && m.factor(s, t) > kMaxResult;
+        return s != t && m.factor(s, t) > kLargestResult;
     };
     const Measure& time = measures::timeMeasure();
     int timeCount = 0;
@@ -335,9 +267,9 @@ TEST(TimeVelFactorsTest, VelocityRuleExceptionsAndPublishedValues)
     EXPECT_EQ(velocity.rule->digits, 15);
     EXPECT_EQ(velocity.rule->exceptions.size(), std::size(kVelocityExceptions));
     for (const PublishedFactor& e : kVelocityExceptions)
-        EXPECT_EQ(factorOf(velocity, e.sourceItem, e.targetItem), e.factor) << e.sourceItem << " -> " << e.targetItem;
+        EXPECT_EQ(factorOf(velocity, e.source, e.target), e.factor) << e.source << " -> " << e.target;
     for (const PublishedFactor& e : kVelocityRuleValues)
-        EXPECT_EQ(factorOf(velocity, e.sourceItem, e.targetItem), e.factor) << e.sourceItem << " -> " << e.targetItem;
+        EXPECT_EQ(factorOf(velocity, e.source, e.target), e.factor) << e.source << " -> " << e.target;
 
     // The largest factor of each target comes from the largest unit, the
     // smallest from the smallest, the target's own unit left out.
@@ -513,88 +445,10 @@ mnuTime "&Time" [Time] ToolBar "            Time Measure"
     ToMillennium "To Millennium" [Millennium] Label3 Millennium
 )tree";
 
-QStringList itemNames(const QMenu& menu)
-{
-    QStringList names;
-    for (QAction* action : menu.actions()) {
-        if (action->menu())
-            names += itemNames(*action->menu());
-        else if (qobject_cast<platform::MenuItem*>(action))
-            names << action->objectName();
-    }
-    return names;
-}
-
-// What each item's handler writes. Chosen from the last item back to the
-// first, every target comes before the sources of its measure.
-std::map<QString, QString> writtenTexts()
-{
-    FakeHost host;
-    QMenu units;
-    measures::fillUnitsMenu(units, kWindow, host);
-    std::map<QString, QString> texts;
-    const QStringList names = itemNames(units);
-    for (auto it = names.rbegin(); it != names.rend(); ++it) {
-        const QString unset = QStringLiteral("?");
-        host.label2 = host.label3 = unset;
-        platform::MenuItem* item = platform::findItem(units, *it);
-        EXPECT_TRUE(item->isEnabled()) << it->toStdString();
-        item->trigger();
-        QString& text = texts[*it];
-        if (host.label2 != unset)
-            text += QStringLiteral(" Label2 ") + host.label2;
-        if (host.label3 != unset)
-            text += QStringLiteral(" Label3 ") + host.label3;
-    }
-    return texts;
-}
-
-void outline(QMenu& menu, int level, FakeHost& host, const std::map<QString, QString>& texts, QString& out)
-{
-    const QString indent(2 * level, QLatin1Char(' '));
-    for (QAction* action : menu.actions()) {
-        if (action->isSeparator()) {
-            out += indent + QStringLiteral("---- ") + action->objectName() + u'\n';
-            continue;
-        }
-        const auto* item = qobject_cast<platform::MenuItem*>(action);
-        const QString tag = item ? item->tag() : action->property("tag").toString();
-        out += indent + action->objectName() + QStringLiteral(" \"") + action->text() + QStringLiteral("\" [") + tag
-            + u']';
-        if (QMenu* sub = action->menu()) {
-            if (level == 0) {
-                host.toolBar.clear();
-                emit sub->aboutToShow();
-                out += QStringLiteral(" ToolBar \"") + host.toolBar + u'"';
-            }
-            out += u'\n';
-            outline(*sub, level + 1, host, texts, out);
-        } else {
-            const auto found = texts.find(action->objectName());
-            out += (found == texts.end() ? QStringLiteral(" (no handler)") : found->second) + u'\n';
-        }
-    }
-}
-
 // The fake window with frmTime_Vel's "&Units" menu; items chosen directly.
-class TimeVelUnitsTest : public testing_support::GuiTest {
+class TimeVelUnitsTest : public measures_test::UnitsMenuTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        units.setObjectName(QStringLiteral("mnuItems"));
-        measures::fillUnitsMenu(units, kWindow, host);
-    }
-    platform::MenuItem* item(const char* name) const
-    {
-        platform::MenuItem* found = platform::findItem(units, QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << "no menu item " << name;
-        return found;
-    }
-    // As the user chooses: a disabled item does nothing.
-    void choose(const char* name) const { item(name)->trigger(); }
-    void open(const char* title) const { emit platform::findSubmenu(units, QString::fromLatin1(title))->aboutToShow(); }
-    Currency cyResult() { return host.results[QStringLiteral("cyResult")]; }
+    TimeVelUnitsTest() : UnitsMenuTest(kWindow) {}
 
     // The checked source items and the disabled target items of a measure.
     QStringList checkedSources(const Measure& m) const
@@ -615,33 +469,16 @@ protected:
         }
         return names;
     }
-
-    FakeHost host;
-    QMenu units;
 };
 
 } // namespace
 
 TEST_F(TimeVelUnitsTest, UnitsMenuAsTheUserSeesIt)
 {
-    QString out;
-    outline(units, 0, host, writtenTexts(), out);
-    const QStringList got = out.split(u'\n');
-    const QStringList want = QString::fromUtf8(kTimeVelWindowUnits).split(u'\n');
-    for (qsizetype i = 0; i < std::max(got.size(), want.size()); ++i) {
-        const QString g = i < got.size() ? got[i] : QStringLiteral("(end)");
-        const QString w = i < want.size() ? want[i] : QStringLiteral("(end)");
-        if (g != w) {
-            ADD_FAILURE() << "line " << i + 1 << "\n  actual:   " << g.toStdString()
-                          << "\n  expected: " << w.toStdString();
-            break;
-        }
-    }
+    measures_test::expectSameLines(measures_test::outline(units, host, measures_test::writtenTexts(kWindow)),
+                                   kTimeVelWindowUnits);
     // Nothing is checked or disabled before the first choice.
-    for (platform::MenuItem* it : units.findChildren<platform::MenuItem*>()) {
-        EXPECT_FALSE(it->isMenuChecked());
-        EXPECT_TRUE(it->isEnabled());
-    }
+    measures_test::expectNothingChosen(units);
 }
 
 // ---- Source selection ------------------------------------------------------------
@@ -743,15 +580,6 @@ TEST_F(TimeVelUnitsTest, TitleItemsWriteOnlyTheToolBar)
 
 namespace {
 
-struct Conversion {
-    const char* typed;
-    const char* source;
-    const char* target;
-    const char* shown; // kOverflow: the product does not fit the result value
-};
-
-constexpr const char* kOverflow = nullptr;
-
 // Each row starts from a fresh window: source item, typed text, target item.
 const Conversion kConversions[] = {
     // Time
@@ -845,17 +673,6 @@ const Conversion kConversions[] = {
     {"1", "FromMetersPerNanosecond", "ToMetersPerNanosecond", "disabled"},
 };
 
-QString targetShownName(const char* item)
-{
-    for (const Measure* m : {&measures::velocityMeasure(), &measures::timeMeasure()}) {
-        for (const measures::Unit& unit : m->units) {
-            if (std::strcmp(unit.target.name, item) == 0)
-                return QString::fromUtf8(unit.target.shown);
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 // The conversions run untraced here, so that an overflow ends in a message
@@ -864,33 +681,22 @@ TEST_F(TimeVelUnitsTest, TypedTextSourceTargetShownText)
 {
     for (const Conversion& row : kConversions) {
         SCOPED_TRACE(std::string(row.typed) + " " + row.source + " " + row.target);
-        FakeHost fresh;
-        QMenu menu;
-        measures::fillUnitsMenu(menu, kWindow, fresh);
-        fresh.text2 = QStringLiteral(" 7");
-        fresh.results[QStringLiteral("cyResult")] = Currency::fromCount(70000);
-        desktop.messages.clear();
-
-        platform::findItem(menu, QString::fromLatin1(row.source))->trigger();
-        fresh.text1 = QString::fromLatin1(row.typed);
-        platform::MenuItem* target = platform::findItem(menu, QString::fromLatin1(row.target));
+        const auto fresh = convertAfresh(row, {{QStringLiteral("cyResult"), Currency::fromCount(70000)}});
         if (row.shown && std::strcmp(row.shown, "disabled") == 0) {
-            EXPECT_FALSE(target->isEnabled());
-            target->trigger();
-            EXPECT_EQ(fresh.label3, QStringLiteral("Target Units"));
-            EXPECT_EQ(fresh.text2, QStringLiteral(" 7"));
+            EXPECT_FALSE(fresh->item(row.target)->isEnabled());
+            EXPECT_EQ(fresh->host.label3, QStringLiteral("Target Units"));
+            EXPECT_EQ(fresh->host.text2, QStringLiteral(" 7"));
             continue;
         }
-        target->trigger();
 
-        EXPECT_EQ(fresh.label3, targetShownName(row.target));
+        EXPECT_EQ(fresh->host.label3, measures_test::targetShown(kWindow, row.target));
         if (row.shown == kOverflow) {
-            EXPECT_EQ(fresh.text2, QStringLiteral(" 7"));
-            EXPECT_EQ(fresh.results[QStringLiteral("cyResult")], Currency::fromCount(70000));
+            EXPECT_EQ(fresh->host.text2, QStringLiteral(" 7"));
+            EXPECT_EQ(fresh->host.results[QStringLiteral("cyResult")], Currency::fromCount(70000));
             ASSERT_EQ(desktop.messages.size(), 1u);
             EXPECT_EQ(desktop.messages[0].text, platform::errorText(platform::kErrOverflow));
         } else {
-            EXPECT_EQ(fresh.text2.toStdString(), row.shown);
+            EXPECT_EQ(fresh->host.text2.toStdString(), row.shown);
             EXPECT_TRUE(desktop.messages.empty());
         }
     }
@@ -957,34 +763,9 @@ TEST_F(TimeVelUnitsTest, OneResultValueForBothMeasures)
 
 // ---- Trace ------------------------------------------------------------------------
 
-namespace {
-
-// Records the procedure stack while the handlers write the panels.
-class TracedHost : public FakeHost {
-public:
-    void setToolBarCaption(const QString& caption) override
-    {
-        FakeHost::setToolBarCaption(caption);
-        stacks << trace::currentStack().join(u' ');
-    }
-    void setSourceCaption(const QString& caption) override
-    {
-        FakeHost::setSourceCaption(caption);
-        stacks << trace::currentStack().join(u' ');
-    }
-    void setTargetCaption(const QString& caption) override
-    {
-        FakeHost::setTargetCaption(caption);
-        stacks << trace::currentStack().join(u' ');
-    }
-    QStringList stacks;
-};
-
-} // namespace
-
 TEST_F(TimeVelUnitsTest, HandlersAreTracedPlusProcedures)
 {
-    TracedHost traced;
+    measures_test::TracedHost traced;
     traced.source = QStringLiteral("TIME_VEL");
     QMenu menu;
     measures::fillUnitsMenu(menu, kWindow, traced);
@@ -1006,36 +787,10 @@ TEST_F(TimeVelUnitsTest, HandlersAreTracedPlusProcedures)
 
 namespace {
 
-const QString kUnits = QStringLiteral("mnuItems");
-
-QStringList rows(const platform::TabList& list)
-{
-    QStringList texts;
-    for (int i = 0; i < list.count(); ++i)
-        texts << list.item(i)->text();
-    return texts;
-}
-
-class TimeVelWindowTest : public testing_support::GuiTest {
+class TimeVelWindowTest : public measures_test::ConverterWindowTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        converter::registerWindows();
-    }
+    TimeVelWindowTest() : ConverterWindowTest(kWindow) {}
 
-    static converter::ConverterWindow& window()
-    {
-        converter::ConverterWindow& w = converter::ConverterWindow::window(kWindow);
-        w.showForm();
-        return w;
-    }
-    // A right press on a panel, answered with the item at the end of `path`.
-    void choose(QWidget& panel, const QStringList& path)
-    {
-        desktop.choose(QStringList{kUnits} + path);
-        QTest::mousePress(&panel, Qt::RightButton);
-    }
     static QStringList velocity(const char* side, const char* group, const char* item)
     {
         return {QStringLiteral("mnuVelocity"), QString::fromLatin1(side), QString::fromLatin1(group),
@@ -1053,25 +808,25 @@ TEST_F(TimeVelWindowTest, ConvertsThroughThePopupMenu)
 {
     converter::ConverterWindow& w = window();
     EXPECT_EQ(w.resultValue(QStringLiteral("cyResult")).count(), 0);
-    choose(w.label2(), velocity("mnuSSource", "mnuSAmericanMeasure", "FromMilesPerHour"));
+    chooseOn(w.label2(), velocity("mnuSSource", "mnuSAmericanMeasure", "FromMilesPerHour"));
     EXPECT_EQ(w.toolBar().caption(), QStringLiteral("            Velocity Measure"));
     EXPECT_EQ(w.label2().caption(), QStringLiteral("Mile per Hour"));
     EXPECT_FALSE(platform::findItem(w.unitsMenu(), QStringLiteral("ToMilesPerHour"))->isEnabled());
     QTest::keyClicks(&w.text1(), QStringLiteral("1"));
-    choose(w.toolBar(), velocity("mnuTTarget", "mnuTMetricMeasure", "ToKilometersPerHour"));
+    chooseOn(w.toolBar(), velocity("mnuTTarget", "mnuTMetricMeasure", "ToKilometersPerHour"));
     EXPECT_EQ(w.label3().caption(), QStringLiteral("Kilometer per Hour"));
     EXPECT_EQ(w.text2().text(), QStringLiteral(" 1.609344"));
     EXPECT_EQ(w.resultValue(QStringLiteral("cyResult")).count(), 1609344);
 
-    choose(w.label3(), velocity("mnuSSource", "mnuSOther", "FromKnots"));
-    choose(w.label3(), velocity("mnuTTarget", "mnuTOther", "ToMachNumber"));
+    chooseOn(w.label3(), velocity("mnuSSource", "mnuSOther", "FromKnots"));
+    chooseOn(w.label3(), velocity("mnuTTarget", "mnuTOther", "ToMachNumber"));
     EXPECT_EQ(w.label3().caption(), QStringLiteral("Mach Number"));
     EXPECT_EQ(w.text2().text(), QStringLiteral(" 0.001552"));
 
-    choose(w.pzPanel1(), time("mnuSource", "FromDay"));
+    chooseOn(w.pzPanel1(), time("mnuSource", "FromDay"));
     EXPECT_EQ(w.toolBar().caption(), QStringLiteral("            Time Measure"));
     EXPECT_EQ(w.label2().caption(), QStringLiteral("Day"));
-    choose(w.label1(), time("mnuTarget", "ToHour"));
+    chooseOn(w.label1(), time("mnuTarget", "ToHour"));
     EXPECT_EQ(w.label3().caption(), QStringLiteral("Hour"));
     EXPECT_EQ(w.text2().text(), QStringLiteral(" 24"));
 
@@ -1086,7 +841,7 @@ TEST_F(TimeVelWindowTest, ConvertsThroughThePopupMenu)
     EXPECT_EQ(w.resultValue(QStringLiteral("cyResult")).count(), 24000000);
     // Label2 names Day, yet a velocity target converts from the checked Knot.
     w.text1().setText(QStringLiteral("1"));
-    choose(w.label2(), velocity("mnuTTarget", "mnuTMetricMeasure", "ToMetersPerSecond"));
+    chooseOn(w.label2(), velocity("mnuTTarget", "mnuTMetricMeasure", "ToMetersPerSecond"));
     EXPECT_EQ(w.label3().caption(), QStringLiteral("Meter per Second"));
     EXPECT_EQ(w.text2().text(), QStringLiteral(" 0.514444"));
     EXPECT_TRUE(desktop.messages.empty());
@@ -1099,34 +854,21 @@ TEST_F(TimeVelWindowTest, ConvertsThroughThePopupMenu)
 TEST_F(TimeVelWindowTest, OverflowInToKnotsOpensTheErrorWindow)
 {
     converter::ConverterWindow& w = window();
-    choose(w.label2(), velocity("mnuSSource", "mnuSAmericanMeasure", "FromMilesPerPicosecond"));
+    chooseOn(w.label2(), velocity("mnuSSource", "mnuSAmericanMeasure", "FromMilesPerPicosecond"));
     w.text1().setText(QStringLiteral("1"));
-    choose(w.label2(), velocity("mnuTTarget", "mnuTOther", "ToMachNumber"));
+    chooseOn(w.label2(), velocity("mnuTTarget", "mnuTOther", "ToMachNumber"));
     ASSERT_EQ(w.text2().text(), QStringLiteral(" 4855318892174.02"));
     const Currency before = w.resultValue(QStringLiteral("cyResult"));
 
-    bool shown = false;
-    QString number, explanation;
-    QStringList stack;
-    QStringList traceDuring;
-    testing_support::whenModal([&](QWidget* modal) {
-        auto* error = qobject_cast<trace::ErrorWindow*>(modal);
-        ASSERT_NE(error, nullptr) << "the modal window is not the error window";
-        shown = true;
-        number = error->lblErr()->text();
-        explanation = error->lblErrMsg()->text();
-        stack = rows(*error->lstStack());
-        traceDuring = trace::currentStack();
-        error->cmdButton(0)->click();
-    });
-    choose(w.label2(), velocity("mnuTTarget", "mnuTOther", "ToKnots"));
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(number, QStringLiteral("6"));
-    EXPECT_EQ(explanation, QStringLiteral("Overflow"));
-    EXPECT_EQ(stack, (QStringList{QStringLiteral(" \t \t+\tTIME_VEL(Label2_MouseDown)"),
-                                  QStringLiteral(">>\t>>\t+\tTIME_VEL(ToKnots_Click)")}));
-    EXPECT_EQ(traceDuring, (QStringList{QStringLiteral("+TIME_VEL(Label2_MouseDown)"),
-                                        QStringLiteral("+TIME_VEL(ToKnots_Click)")}));
+    const auto report = measures_test::closeNextErrorWindow();
+    chooseOn(w.label2(), velocity("mnuTTarget", "mnuTOther", "ToKnots"));
+    ASSERT_TRUE(report->shown);
+    EXPECT_EQ(report->number, QStringLiteral("6"));
+    EXPECT_EQ(report->text, QStringLiteral("Overflow"));
+    EXPECT_EQ(report->stack, (QStringList{QStringLiteral(" \t \t+\tTIME_VEL(Label2_MouseDown)"),
+                                          QStringLiteral(">>\t>>\t+\tTIME_VEL(ToKnots_Click)")}));
+    EXPECT_EQ(report->traceDuring, (QStringList{QStringLiteral("+TIME_VEL(Label2_MouseDown)"),
+                                                QStringLiteral("+TIME_VEL(ToKnots_Click)")}));
     EXPECT_EQ(w.label3().caption(), QStringLiteral("Knot"));
     EXPECT_EQ(w.text2().text(), QStringLiteral(" 4855318892174.02"));
     EXPECT_EQ(w.resultValue(QStringLiteral("cyResult")), before);
@@ -1135,7 +877,7 @@ TEST_F(TimeVelWindowTest, OverflowInToKnotsOpensTheErrorWindow)
     EXPECT_TRUE(w.isVisible());
 
     // The next conversion that fits works from the same source.
-    choose(w.label2(), velocity("mnuTTarget", "mnuTAmericanMeasure", "ToMilesPerSecond"));
+    chooseOn(w.label2(), velocity("mnuTTarget", "mnuTAmericanMeasure", "ToMilesPerSecond"));
     EXPECT_EQ(w.label3().caption(), QStringLiteral("Mile per Second"));
     EXPECT_EQ(w.text2().text(), QStringLiteral(" 1000000000000"));
 }

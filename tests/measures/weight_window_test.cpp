@@ -2,26 +2,21 @@
 // "WEIGHT": menus, source choices, conversions, factors and overflow reports.
 #include "measures_fixture.h"
 
-#include "converter/converter_window.h"
-#include "converter/windows.h"
 #include "measures/weight_window.h"
-#include "platform/form.h"
-#include "platform/tab_list.h"
-#include "trace/error_window.h"
 #include "trace/trace.h"
 
-#include <QLabel>
-#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
-#include <map>
 #include <span>
 
 using measures::Measure;
-using measures_test::FakeHost;
+using measures_test::Conversion;
+using measures_test::kOverflow;
+using measures_test::PublishedFactor;
+using measures_test::PublishedValue;
 using platform::Currency;
 
 namespace {
@@ -30,73 +25,15 @@ const QString kWindow = QStringLiteral("frmWeight");
 const QString kSource = QStringLiteral("WEIGHT");
 const QString kCyResult = QStringLiteral("cyResult");
 
-// What the error window showed before the test closed it.
-struct ErrorReport {
-    QString number;
-    QString explanation;
-    QString lastEntry; // the bottom line of the procedure stack list
-    bool shown = false;
-};
-
-// Answers the next error window: records it and presses "&Close".
-void closeNextErrorWindow(ErrorReport& report)
-{
-    testing_support::whenModal([&report](QWidget* w) {
-        auto* window = qobject_cast<trace::ErrorWindow*>(w);
-        ASSERT_NE(window, nullptr) << "the modal window is not the error window";
-        report.shown = true;
-        report.number = window->lblErr()->text();
-        report.explanation = window->lblErrMsg()->text();
-        const platform::TabList& stack = *window->lstStack();
-        report.lastEntry = stack.count() ? stack.item(stack.count() - 1)->text() : QString();
-        window->cmdButton(0)->click();
-    });
-}
-
-// The unit of either measure whose source or target item has that name.
-const measures::Unit* unitOfItem(const char* item)
-{
-    for (const Measure* m : {&measures::dryWeightMeasure(), &measures::volumeMeasure()}) {
-        for (const measures::Unit& u : m->units) {
-            if (std::strcmp(u.source.name, item) == 0 || std::strcmp(u.target.name, item) == 0)
-                return &u;
-        }
-    }
-    return nullptr;
-}
-
 // frmWeight's "&Units" menu on a fake window with the window's trace source.
 class WeightUnitsTest : public measures_test::UnitsMenuTest {
 protected:
-    void SetUp() override
-    {
-        testing_support::GuiTest::SetUp();
-        trace::resetForTests();
-        host.source = kSource;
-        units.setObjectName(QStringLiteral("mnuItems"));
-        measures::fillUnitsMenu(units, kWindow, host);
-    }
-    void TearDown() override
-    {
-        trace::resetForTests();
-        UnitsMenuTest::TearDown();
-    }
-    bool checked(const char* name) const { return item(QString::fromLatin1(name))->isMenuChecked(); }
-    bool enabled(const char* name) const { return item(QString::fromLatin1(name))->isEnabled(); }
-    void choose(const char* name) const { UnitsMenuTest::choose(QString::fromLatin1(name)); }
+    WeightUnitsTest() : UnitsMenuTest(kWindow, QStringLiteral("mnuItems"), kSource) {}
 };
 
 // ---- Conversions ------------------------------------------------------------
 
-struct Conversion {
-    const char* typed;
-    const char* source;
-    const char* target;
-    const char* shown; // kOverflow: error 6 goes to the error window
-};
-
-constexpr const char* kOverflow = nullptr;
-
+// kOverflow: error 6 goes to the error window.
 const Conversion kConversions[] = {
     // Dry Weight into metric and troy units
     {"1", "FromKilograms", "ToGrams", " 1000"},
@@ -219,33 +156,24 @@ TEST_F(WeightUnitsTest, TypedTextSourceTargetShownText)
 {
     for (const Conversion& row : kConversions) {
         SCOPED_TRACE(std::string(row.typed) + " " + row.source + " " + row.target);
-        FakeHost fresh;
-        fresh.source = kSource;
-        QMenu menu;
-        measures::fillUnitsMenu(menu, kWindow, fresh);
-        fresh.text2 = QStringLiteral(" 7");
-        fresh.results[kCyResult] = Currency::fromCount(70000);
-
-        platform::findItem(menu, QString::fromLatin1(row.source))->trigger();
-        fresh.text1 = QString::fromLatin1(row.typed);
-        ErrorReport report;
+        std::shared_ptr<measures_test::ErrorReport> report;
         if (row.shown == kOverflow)
-            closeNextErrorWindow(report);
-        platform::findItem(menu, QString::fromLatin1(row.target))->trigger();
+            report = measures_test::closeNextErrorWindow();
+        const auto fresh = convertAfresh(row, {{kCyResult, Currency::fromCount(70000)}});
 
-        EXPECT_EQ(fresh.label3, QString::fromUtf8(unitOfItem(row.target)->target.shown));
+        EXPECT_EQ(fresh->host.label3, measures_test::targetShown(kWindow, row.target));
         if (row.shown == kOverflow) {
             // Error 6 in the error window; the target is named, the result
             // value and the result box keep what they had.
-            EXPECT_TRUE(report.shown);
-            EXPECT_EQ(report.number, QStringLiteral("6"));
-            EXPECT_EQ(report.explanation, QStringLiteral("Overflow"));
-            EXPECT_TRUE(report.lastEntry.endsWith(QStringLiteral("+\tWEIGHT(%1_Click)").arg(QLatin1String(row.target))))
-                << report.lastEntry.toStdString();
-            EXPECT_EQ(fresh.text2, QStringLiteral(" 7"));
-            EXPECT_EQ(fresh.results[kCyResult], Currency::fromCount(70000));
+            EXPECT_TRUE(report->shown);
+            EXPECT_EQ(report->number, QStringLiteral("6"));
+            EXPECT_EQ(report->text, QStringLiteral("Overflow"));
+            const QString entry = QStringLiteral("+\tWEIGHT(%1_Click)").arg(QLatin1String(row.target));
+            EXPECT_TRUE(report->lastEntry().endsWith(entry)) << report->lastEntry().toStdString();
+            EXPECT_EQ(fresh->host.text2, QStringLiteral(" 7"));
+            EXPECT_EQ(fresh->host.results[kCyResult], Currency::fromCount(70000));
         } else {
-            EXPECT_EQ(fresh.text2.toStdString(), row.shown);
+            EXPECT_EQ(fresh->host.text2.toStdString(), row.shown);
         }
         EXPECT_TRUE(desktop.messages.empty()) << "no message box in a traced window";
         EXPECT_TRUE(trace::currentStack().isEmpty());
@@ -313,12 +241,8 @@ TEST_F(WeightUnitsTest, MeasuresShareCyResultButEachKeepsItsSource)
 
 TEST_F(WeightUnitsTest, NewWindowHasNoSourceAndEveryTargetEnabled)
 {
-    const QList<platform::MenuItem*> all = units.findChildren<platform::MenuItem*>();
-    EXPECT_EQ(all.size(), 2 * (28 + 21));
-    for (platform::MenuItem* it : all) {
-        EXPECT_FALSE(it->isMenuChecked()) << it->objectName().toStdString();
-        EXPECT_TRUE(it->isEnabled()) << it->objectName().toStdString();
-    }
+    EXPECT_EQ(units.findChildren<platform::MenuItem*>().size(), 2 * (28 + 21));
+    measures_test::expectNothingChosen(units);
 }
 
 // Each source choice of either measure: its own item the only checked source
@@ -326,12 +250,6 @@ TEST_F(WeightUnitsTest, NewWindowHasNoSourceAndEveryTargetEnabled)
 // measure untouched; Label2 names the unit; nothing else changes.
 TEST_F(WeightUnitsTest, SourceChoiceSetsItsOwnMeasureOnly)
 {
-    const auto states = [this] {
-        std::map<QString, std::pair<bool, bool>> all;
-        for (platform::MenuItem* it : units.findChildren<platform::MenuItem*>())
-            all[it->objectName()] = {it->isMenuChecked(), it->isEnabled()};
-        return all;
-    };
     choose("FromStone");
     choose("FromCord");
     host.text2 = QStringLiteral("kept");
@@ -339,12 +257,7 @@ TEST_F(WeightUnitsTest, SourceChoiceSetsItsOwnMeasureOnly)
     for (const Measure* m : {&measures::dryWeightMeasure(), &measures::volumeMeasure()}) {
         for (const measures::Unit& unit : m->units) {
             SCOPED_TRACE(unit.source.name);
-            auto expected = states();
-            for (const measures::Unit& other : m->units) {
-                const bool own = &other == &unit;
-                expected[QString::fromLatin1(other.source.name)] = {own, true};
-                expected[QString::fromLatin1(other.target.name)] = {false, !own};
-            }
+            const auto expected = statesAfterSource(*m, unit);
             host.toolBar = QStringLiteral("kept");
             choose(unit.source.name);
             EXPECT_EQ(states(), expected);
@@ -395,9 +308,7 @@ TEST_F(WeightUnitsTest, SourceChoicesMoveTheCheckMarkWithinTheirMeasure)
 TEST_F(WeightUnitsTest, TitleItemsWriteOnlyTheToolBar)
 {
     choose("FromCord");
-    QMenu* dry = platform::findSubmenu(units, QStringLiteral("mnuSWeightMass"));
-    dry->popup(QPoint(0, 0));
-    dry->hide();
+    popUp("mnuSWeightMass");
     EXPECT_EQ(host.toolBar, QStringLiteral("            Dry Weight Measure"));
     open(QStringLiteral("mnuSVolume"));
     EXPECT_EQ(host.toolBar, QStringLiteral("            Volume Measure"));
@@ -412,25 +323,7 @@ TEST_F(WeightUnitsTest, TitleItemsWriteOnlyTheToolBar)
 // it runs, and gone afterwards.
 TEST_F(WeightUnitsTest, HandlersRunAsTracedProcedures)
 {
-    class TracedHost : public FakeHost {
-    public:
-        void setToolBarCaption(const QString& caption) override
-        {
-            stacks << trace::currentStack().join(u' ');
-            FakeHost::setToolBarCaption(caption);
-        }
-        void setSourceCaption(const QString& caption) override
-        {
-            stacks << trace::currentStack().join(u' ');
-            FakeHost::setSourceCaption(caption);
-        }
-        void setTargetCaption(const QString& caption) override
-        {
-            stacks << trace::currentStack().join(u' ');
-            FakeHost::setTargetCaption(caption);
-        }
-        QStringList stacks;
-    } traced;
+    measures_test::TracedHost traced;
     traced.source = kSource;
     QMenu menu;
     measures::fillUnitsMenu(menu, kWindow, traced);
@@ -596,80 +489,17 @@ mnuSVolume "&Volume" [Volume] ToolBar "            Volume Measure"
       ToCord "To Cord" [Cord] Label3 Cord
 )tree";
 
-// Writes the outline of a menu, running each title item's handler and
-// looking up what each unit item's handler wrote.
-void outline(QMenu& menu, int level, FakeHost& host, const std::map<QString, QString>& texts, QString& out)
-{
-    const QString indent(2 * level, QLatin1Char(' '));
-    for (QAction* action : menu.actions()) {
-        if (action->isSeparator()) {
-            out += indent + QStringLiteral("---- ") + action->objectName() + u'\n';
-            continue;
-        }
-        const auto* unitItem = qobject_cast<platform::MenuItem*>(action);
-        const QString tag = unitItem ? unitItem->tag() : action->property("tag").toString();
-        out += indent + action->objectName() + QStringLiteral(" \"") + action->text() + QStringLiteral("\" [")
-            + tag + u']';
-        if (QMenu* sub = action->menu()) {
-            if (level == 0) {
-                host.toolBar.clear();
-                emit sub->aboutToShow();
-                out += QStringLiteral(" ToolBar \"") + host.toolBar + u'"';
-            }
-            out += u'\n';
-            outline(*sub, level + 1, host, texts, out);
-        } else {
-            const auto found = texts.find(action->objectName());
-            out += (found == texts.end() ? QStringLiteral(" (no handler)") : found->second) + u'\n';
-        }
-    }
-}
-
 } // namespace
 
 TEST_F(WeightUnitsTest, UnitsMenuAsTheUserSeesIt)
 {
-    // What each unit item's handler writes on Label2 or Label3. Targets go
-    // first, so no target item is disabled when its turn comes.
-    std::map<QString, QString> texts;
-    QList<platform::MenuItem*> all = units.findChildren<platform::MenuItem*>();
-    std::stable_partition(all.begin(), all.end(),
-                          [](platform::MenuItem* it) { return it->objectName().startsWith(QLatin1String("To")); });
-    for (platform::MenuItem* it : all) {
-        const QString unset = QStringLiteral("?");
-        host.label2 = host.label3 = unset;
-        EXPECT_TRUE(it->isEnabled()) << it->objectName().toStdString();
-        it->trigger();
-        QString& text = texts[it->objectName()];
-        if (host.label2 != unset)
-            text += QStringLiteral(" Label2 ") + host.label2;
-        if (host.label3 != unset)
-            text += QStringLiteral(" Label3 ") + host.label3;
-    }
-
-    QString out;
-    outline(units, 0, host, texts, out);
-    const QStringList got = out.split(u'\n');
-    const QStringList want = QString::fromUtf8(kWeightWindowUnits).split(u'\n');
-    for (qsizetype i = 0; i < std::max(got.size(), want.size()); ++i) {
-        const QString g = i < got.size() ? got[i] : QStringLiteral("(end)");
-        const QString w = i < want.size() ? want[i] : QStringLiteral("(end)");
-        if (g != w) {
-            ADD_FAILURE() << "line " << i + 1 << "\n  actual:   " << g.toStdString()
-                          << "\n  expected: " << w.toStdString();
-            break;
-        }
-    }
+    measures_test::expectSameLines(measures_test::outline(units, host, measures_test::writtenTexts(units, host)),
+                                   kWeightWindowUnits);
 }
 
 // ---- Factors ------------------------------------------------------------------
 
 namespace {
-
-struct PublishedValue {
-    const char* key;
-    const char* value;
-};
 
 // The unit values as published, grams and liters, in menu order.
 const PublishedValue kDryWeightValues[] = {
@@ -691,12 +521,6 @@ const PublishedValue kVolumeValues[] = {
     {"Pints", "0.5506104713575"}, {"Quarts", "1.101220942715"}, {"Gallons", "4.40488377086"},
     {"Pecks", "8.80976754172"}, {"Bushels", "35.23907016688"}, {"BoardFoot", "2.359737216"},
     {"Cord", "3624.556363776"},
-};
-
-struct PublishedFactor {
-    const char* source;
-    const char* target;
-    double factor;
 };
 
 // Constants as published, the rule's and the three that depart from it.
@@ -788,17 +612,13 @@ TEST(WeightFactorsTest, UnitValuesRulesAndPublishedConstants)
         SCOPED_TRACE(m.title.name);
         ASSERT_EQ(m.units.size(), c.values.size());
         for (std::size_t i = 0; i < c.values.size(); ++i) {
-            EXPECT_STREQ(m.units[i].key, c.values[i].key);
+            EXPECT_STREQ(m.units[i].key, c.values[i].name);
             EXPECT_STREQ(m.units[i].value, c.values[i].value);
         }
         ASSERT_NE(m.rule, nullptr);
         EXPECT_EQ(m.rule->digits, 15);
-        for (const PublishedFactor& f : c.factors) {
-            const int s = measures::unitIndex(m, f.source);
-            const int t = measures::unitIndex(m, f.target);
-            ASSERT_TRUE(s >= 0 && t >= 0) << f.source << " -> " << f.target;
-            EXPECT_EQ(m.factor(s, t), f.factor) << f.source << " -> " << f.target;
-        }
+        for (const PublishedFactor& f : c.factors)
+            EXPECT_EQ(measures_test::factorOfKeys(m, f.source, f.target), f.factor) << f.source << " -> " << f.target;
     }
     // Only the three published Dry Weight constants depart from the rule
     // (the generic rule check holds every other factor to it).
@@ -813,64 +633,21 @@ TEST(WeightFactorsTest, UnitValuesRulesAndPublishedConstants)
     EXPECT_TRUE(measures::volumeMeasure().rule->exceptions.empty());
 
     // Largest and smallest factors of each measure.
-    for (const Measure* m : {&measures::dryWeightMeasure(), &measures::volumeMeasure()}) {
-        double largest = 0, smallest = 1e300;
-        for (int s = 0; s < m->unitCount(); ++s) {
-            for (int t = 0; t < m->unitCount(); ++t) {
-                if (s != t) {
-                    largest = std::max(largest, m->factor(s, t));
-                    smallest = std::min(smallest, m->factor(s, t));
-                }
-            }
-        }
-        if (m == &measures::dryWeightMeasure()) {
-            EXPECT_EQ(largest, 101604690880);
-            EXPECT_EQ(smallest, 9.84206527611061e-8);
-        } else {
-            EXPECT_EQ(largest, 4.16818182544058e20);
-            EXPECT_EQ(smallest, 2.39912758578928e-17);
-        }
-    }
+    const measures_test::FactorSpread dryWeight = measures_test::factorSpread(measures::dryWeightMeasure());
+    EXPECT_EQ(dryWeight.largest, 101604690880);
+    EXPECT_EQ(dryWeight.smallest, 9.84206527611061e-8);
+    const measures_test::FactorSpread volume = measures_test::factorSpread(measures::volumeMeasure());
+    EXPECT_EQ(volume.largest, 4.16818182544058e20);
+    EXPECT_EQ(volume.smallest, 2.39912758578928e-17);
 }
 
 // ---- The real window -----------------------------------------------------------
 
 namespace {
 
-class WeightWindowTest : public testing_support::GuiTest {
+class WeightWindowTest : public measures_test::ConverterWindowTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        trace::resetForTests();
-        converter::registerWindows();
-    }
-    void TearDown() override
-    {
-        trace::resetForTests();
-        GuiTest::TearDown();
-    }
-
-    static converter::ConverterWindow& window()
-    {
-        converter::ConverterWindow& w = converter::ConverterWindow::window(kWindow);
-        w.showForm();
-        return w;
-    }
-    static platform::MenuItem* item(converter::ConverterWindow& w, const char* name)
-    {
-        return platform::findItem(w.unitsMenu(), QString::fromLatin1(name));
-    }
-    // A right press on ToolBar, answered with the unit item of that name,
-    // reached through its submenus.
-    void choose(converter::ConverterWindow& w, const char* name)
-    {
-        QStringList path{QString::fromLatin1(name)};
-        for (const QObject* o = item(w, name)->parent(); o && o != &w.unitsMenu(); o = o->parent())
-            path.prepend(o->objectName());
-        desktop.choose(QStringList{QStringLiteral("mnuItems")} + path);
-        QTest::mousePress(&w.toolBar(), Qt::RightButton);
-    }
+    WeightWindowTest() : ConverterWindowTest(kWindow) {}
 };
 
 } // namespace
@@ -881,27 +658,27 @@ TEST_F(WeightWindowTest, ConvertsBothMeasuresThroughThePopupMenu)
     EXPECT_EQ(w.label2().caption(), QStringLiteral("Source Units"));
     EXPECT_EQ(w.label3().caption(), QStringLiteral("Target Units"));
 
-    choose(w, "FromPounds");
+    chooseItem(w, "FromPounds");
     EXPECT_EQ(w.toolBar().caption(), QStringLiteral("            Dry Weight Measure"));
     EXPECT_EQ(w.label2().caption(), QStringLiteral("Pound"));
     EXPECT_TRUE(item(w, "FromPounds")->isMenuChecked());
     EXPECT_FALSE(item(w, "ToPounds")->isEnabled());
     QTest::keyClicks(&w.text1(), QStringLiteral("-20"));
-    choose(w, "ToKilograms");
+    chooseItem(w, "ToKilograms");
     EXPECT_EQ(w.label3().caption(), QStringLiteral("Kilogram"));
     EXPECT_EQ(w.text2().text(), QStringLiteral("-9.071847"));
 
     // No Volume source yet: the Dry Weight result is shown again.
-    choose(w, "ToLiters");
+    chooseItem(w, "ToLiters");
     EXPECT_EQ(w.toolBar().caption(), QStringLiteral("            Volume Measure"));
     EXPECT_EQ(w.label3().caption(), QStringLiteral("Liter"));
     EXPECT_EQ(w.text2().text(), QStringLiteral("-9.071847"));
 
-    choose(w, "FromCubicMiles");
+    chooseItem(w, "FromCubicMiles");
     EXPECT_EQ(w.label2().caption(), QStringLiteral("Cubic Mile"));
     EXPECT_TRUE(item(w, "FromPounds")->isMenuChecked());
     w.text1().setText(QStringLiteral("1"));
-    choose(w, "ToCubicMeters");
+    chooseItem(w, "ToCubicMeters");
     EXPECT_EQ(w.text2().text(), QStringLiteral(" 4168181825.44058"));
     EXPECT_EQ(w.resultValue(kCyResult).count(), 4168181825440580);
     EXPECT_TRUE(desktop.messages.empty());
@@ -911,21 +688,20 @@ TEST_F(WeightWindowTest, ConvertsBothMeasuresThroughThePopupMenu)
 TEST_F(WeightWindowTest, OverflowOpensTheErrorWindowAndKeepsTheResult)
 {
     converter::ConverterWindow& w = window();
-    choose(w, "FromTonsL");
+    chooseItem(w, "FromTonsL");
     w.text1().setText(QStringLiteral("9077"));
-    choose(w, "ToMilligrams");
+    chooseItem(w, "ToMilligrams");
     EXPECT_EQ(w.text2().text(), QStringLiteral(" 9222657791177.6"));
     const Currency before = w.resultValue(kCyResult);
 
-    ErrorReport report;
-    closeNextErrorWindow(report);
+    const auto report = measures_test::closeNextErrorWindow();
     w.text1().setText(QStringLiteral("9078"));
-    choose(w, "ToMilligrams");
-    EXPECT_TRUE(report.shown);
-    EXPECT_EQ(report.number, QStringLiteral("6"));
-    EXPECT_EQ(report.explanation, QStringLiteral("Overflow"));
-    EXPECT_TRUE(report.lastEntry.endsWith(QStringLiteral("+\tWEIGHT(ToMilligrams_Click)")))
-        << report.lastEntry.toStdString();
+    chooseItem(w, "ToMilligrams");
+    EXPECT_TRUE(report->shown);
+    EXPECT_EQ(report->number, QStringLiteral("6"));
+    EXPECT_EQ(report->text, QStringLiteral("Overflow"));
+    EXPECT_TRUE(report->lastEntry().endsWith(QStringLiteral("+\tWEIGHT(ToMilligrams_Click)")))
+        << report->lastEntry().toStdString();
     EXPECT_EQ(w.label3().caption(), QStringLiteral("Milligram"));
     EXPECT_EQ(w.text2().text(), QStringLiteral(" 9222657791177.6"));
     EXPECT_EQ(w.resultValue(kCyResult), before);
@@ -935,17 +711,17 @@ TEST_F(WeightWindowTest, OverflowOpensTheErrorWindowAndKeepsTheResult)
 
     // The window goes on.
     w.text1().setText(QStringLiteral("1"));
-    choose(w, "ToTons");
+    chooseItem(w, "ToTons");
     EXPECT_EQ(w.text2().text(), QStringLiteral(" 1.12"));
 }
 
 TEST_F(WeightWindowTest, EraseAndHidingKeepTheSourcesUnloadingForgetsThem)
 {
     converter::ConverterWindow* w = &window();
-    choose(*w, "FromGrams");
-    choose(*w, "FromCord");
+    chooseItem(*w, "FromGrams");
+    chooseItem(*w, "FromCord");
     w->text1().setText(QStringLiteral("2"));
-    choose(*w, "ToCubicFeet");
+    chooseItem(*w, "ToCubicFeet");
     EXPECT_EQ(w->text2().text(), QStringLiteral(" 256"));
 
     w->button(converter::ButtonRole::Erase).click();
@@ -959,15 +735,10 @@ TEST_F(WeightWindowTest, EraseAndHidingKeepTheSourcesUnloadingForgetsThem)
     EXPECT_FALSE(item(*w, "ToGrams")->isEnabled());
     EXPECT_TRUE(item(*w, "FromCord")->isMenuChecked());
     EXPECT_FALSE(item(*w, "ToCord")->isEnabled());
-    choose(*w, "ToBoardFoot");
+    chooseItem(*w, "ToBoardFoot");
     EXPECT_EQ(w->text2().text(), QStringLiteral(" 0")); // the erased value reads as 0
 
-    w->unload();
-    platform::flushReleasedForms();
-    w = &window();
+    w = &reloaded(*w);
     EXPECT_EQ(w->label2().caption(), QStringLiteral("Source Units"));
-    for (platform::MenuItem* it : w->unitsMenu().findChildren<platform::MenuItem*>()) {
-        EXPECT_FALSE(it->isMenuChecked()) << it->objectName().toStdString();
-        EXPECT_TRUE(it->isEnabled()) << it->objectName().toStdString();
-    }
+    measures_test::expectNothingChosen(w->unitsMenu());
 }
