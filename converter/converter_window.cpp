@@ -69,25 +69,12 @@ void runEvent(const QString source, const QString& label, Body&& body)
     platform::entry([&] { trace::eventProc(source, label, body); });
 }
 
-// Puts a kept mouse pointer back on every way out.
-class PointerBack {
-public:
-    explicit PointerBack(int pointer) : m_pointer(pointer) {}
-    ~PointerBack() { platform::setMousePointer(m_pointer); }
-    PointerBack(const PointerBack&) = delete;
-    PointerBack& operator=(const PointerBack&) = delete;
-
-private:
-    int m_pointer;
-};
-
 // WordPad and Calculator of the top panel: the hourglass, pending events let
 // run, the start, and the kept pointer back on every way out. Touches no
 // window, so it may go on after its window was closed meanwhile.
 void startFromButton(const char* path, int keptPointer)
 {
-    const PointerBack back(keptPointer);
-    platform::setMousePointer(platform::kPointerHourglass);
+    const platform::BusyPointer busy(keptPointer);
     platform::doEvents();
     platform::startProgram(latin(path));
 }

@@ -121,6 +121,12 @@ BusyPointer::BusyPointer()
     setMousePointer(kPointerHourglass);
 }
 
+BusyPointer::BusyPointer(int keptPointer)
+    : m_saved(keptPointer)
+{
+    setMousePointer(kPointerHourglass);
+}
+
 BusyPointer::~BusyPointer()
 {
     setMousePointer(m_saved);

@@ -92,6 +92,8 @@ void setMousePointer(int pointer);
 class BusyPointer {
 public:
     BusyPointer();
+    // Shows the hourglass and puts back a pointer kept earlier.
+    explicit BusyPointer(int keptPointer);
     ~BusyPointer();
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;

@@ -2,6 +2,7 @@
 
 #include "shell/korval.h"
 #include "shell/pictures.h"
+#include "shell/title_box.h"
 
 #include "platform/controls.h"
 #include "platform/desktop.h"
@@ -19,20 +20,9 @@ AboutBox::AboutBox()
     setCaption(QStringLiteral("About Velmar's Conversions"));
     setWindowIcon(programIcon());
 
-    auto* picture = new platform::PictureBox(QStringLiteral("Picture1"), this);
-    platform::placeTw(*picture, 0, 0, 6036, 3336);
-    picture->setTag(kCloseTag);
-
-    auto* panel = new platform::Panel3D(QStringLiteral("SSPanel1"), picture);
-    platform::placeTw(*panel, 1644, 2340, 2604, 660);
-    panel->setTag(kCloseTag);
-
-    picture->setPicture(titlePicture(picture->size(), panel->geometry(),
-                                     QStringLiteral("Version %1").arg(QString::fromLatin1(platform::kVersion))));
-
-    auto* tips = new QObject(this);
-    tips->setObjectName(QStringLiteral("Tips1"));
-    platform::showTagsAsHints(*this);
+    const auto [picture, panel] =
+        buildTitleFace(*this, QRectF(0, 0, 6036, 3336), QRectF(1644, 2340, 2604, 660), kCloseTag,
+                       QStringLiteral("Version %1").arg(QString::fromLatin1(platform::kVersion)));
 
     connect(picture, &platform::PictureBox::doubleClicked, this,
             [this] { platform::entry([&] { Picture1_DblClick(); }); });

@@ -113,44 +113,36 @@ std::vector<int> steps(int first, int last, int step)
     return values;
 }
 
-} // namespace
-
-ChartTable dewPointTable()
+// A table of air temperatures across and relative humidities down.
+ChartTable humidityTable(const QString& name, const std::vector<int>& air, const std::vector<int>& humidities,
+                         std::optional<int> (*formula)(double, double))
 {
     ChartTable table;
-    table.title = degreesF(QStringLiteral("Dew Point"));
+    table.title = degreesF(name);
     table.acrossCaption = QStringLiteral("Air Temperature");
-    const auto air = steps(-10, 100, 10);
     setAcross(table, air);
     ChartTable::LeftColumn humidity{QStringLiteral("RH %"), {}};
-    for (const int rh : steps(10, 100, 10)) {
+    for (const int rh : humidities) {
         humidity.values << QString::number(rh);
         QStringList row;
         for (const int t : air)
-            row << cellText(dewPointF(t, rh));
+            row << cellText(formula(t, rh));
         table.cells.push_back(row);
     }
     table.left.push_back(humidity);
     return table;
 }
 
+} // namespace
+
+ChartTable dewPointTable()
+{
+    return humidityTable(QStringLiteral("Dew Point"), steps(-10, 100, 10), steps(10, 100, 10), &dewPointF);
+}
+
 ChartTable heatIndexTable()
 {
-    ChartTable table;
-    table.title = degreesF(QStringLiteral("Heat Index"));
-    table.acrossCaption = QStringLiteral("Air Temperature");
-    const auto air = steps(70, 120, 5);
-    setAcross(table, air);
-    ChartTable::LeftColumn humidity{QStringLiteral("RH %"), {}};
-    for (const int rh : steps(0, 100, 10)) {
-        humidity.values << QString::number(rh);
-        QStringList row;
-        for (const int t : air)
-            row << cellText(heatIndexF(t, rh));
-        table.cells.push_back(row);
-    }
-    table.left.push_back(humidity);
-    return table;
+    return humidityTable(QStringLiteral("Heat Index"), steps(70, 120, 5), steps(0, 100, 10), &heatIndexF);
 }
 
 ChartTable windChillTable()

@@ -2,6 +2,7 @@
 
 #include "shell/korval.h"
 #include "shell/pictures.h"
+#include "shell/title_box.h"
 
 #include "platform/controls.h"
 #include "platform/desktop.h"
@@ -23,20 +24,10 @@ IntroBox::IntroBox()
     setProperty("tag", QStringLiteral("Double-Click to open program."));
     setWindowIcon(programIcon());
 
-    m_picture = new platform::PictureBox(QStringLiteral("Picture1"), this);
-    platform::placeTw(*m_picture, 0, 0, 6024, 3588);
-    m_picture->setTag(kPictureTag);
-
-    m_panel = new platform::Panel3D(QStringLiteral("SSPanel1"), m_picture);
-    platform::placeTw(*m_panel, 1644, 2340, 2616, 660);
-    m_panel->setTag(kPictureTag);
-
-    m_picture->setPicture(titlePicture(m_picture->size(), m_panel->geometry(),
-                                       QStringLiteral("Unit Conversion Calculator")));
-
-    auto* tips = new QObject(this);
-    tips->setObjectName(QStringLiteral("Tips1"));
-    platform::showTagsAsHints(*this);
+    const TitleFace face = buildTitleFace(*this, QRectF(0, 0, 6024, 3588), QRectF(1644, 2340, 2616, 660),
+                                          kPictureTag, QStringLiteral("Unit Conversion Calculator"));
+    m_picture = face.picture;
+    m_panel = face.plate;
 
     connect(m_picture, &platform::PictureBox::doubleClicked, this,
             [this] { platform::entry([&] { Picture1_DblClick(); }); });

@@ -1,0 +1,26 @@
+#include "shell/title_box.h"
+
+#include "shell/pictures.h"
+
+namespace shell {
+
+TitleFace buildTitleFace(QWidget& window, const QRectF& pictureTw, const QRectF& plateTw, const QString& tag,
+                         const QString& smallPrint)
+{
+    auto* picture = new platform::PictureBox(QStringLiteral("Picture1"), &window);
+    platform::placeTw(*picture, pictureTw.left(), pictureTw.top(), pictureTw.width(), pictureTw.height());
+    picture->setTag(tag);
+
+    auto* plate = new platform::Panel3D(QStringLiteral("SSPanel1"), picture);
+    platform::placeTw(*plate, plateTw.left(), plateTw.top(), plateTw.width(), plateTw.height());
+    plate->setTag(tag);
+
+    picture->setPicture(titlePicture(picture->size(), plate->geometry(), smallPrint));
+
+    auto* tips = new QObject(&window);
+    tips->setObjectName(QStringLiteral("Tips1"));
+    platform::showTagsAsHints(window);
+    return {picture, plate};
+}
+
+} // namespace shell
