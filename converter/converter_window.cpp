@@ -90,7 +90,7 @@ CommonDialog::CommonDialog(QWidget* owner)
 
 void CommonDialog::showFont()
 {
-    const auto chosen = platform::desktop().chooseFont(m_font, m_owner);
+    const auto chosen = platform::chooseFont(m_font, m_owner);
     if (!chosen) {
         if (m_cancelError)
             platform::raiseError(platform::kErrDialogCancelled);
@@ -497,7 +497,10 @@ void ConverterWindow::fontClick()
             m_dialog->setFlags(CommonDialog::kFontFlags);
             m_dialog->showFont();
             applyChosenFont();
-        } catch (const platform::RuntimeError&) {
+        } catch (const platform::ProgramEnded&) {
+            throw;
+        } catch (...) {
+            // Cancel, or any other failure: the command ends here, silently.
         }
         if (!source.isEmpty())
             trace::TraceCommand(trace::SYNC_POP_PROC, 0, QString(), source, label);

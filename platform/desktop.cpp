@@ -94,6 +94,18 @@ void QtDesktop::endProgram()
     std::_Exit(0);
 }
 
+void messageBox(MsgIcon icon, const QString& title, const QString& text)
+{
+    const ArrowPointer arrow;
+    desktop().messageBox(icon, title, text);
+}
+
+std::optional<FontChoice> chooseFont(const FontChoice& initial, QWidget* parent)
+{
+    const ArrowPointer arrow;
+    return desktop().chooseFont(initial, parent);
+}
+
 int mousePointer()
 {
     return g_pointer;
@@ -128,6 +140,17 @@ BusyPointer::BusyPointer(int keptPointer)
 }
 
 BusyPointer::~BusyPointer()
+{
+    setMousePointer(m_saved);
+}
+
+ArrowPointer::ArrowPointer()
+    : m_saved(mousePointer())
+{
+    setMousePointer(kPointerDefault);
+}
+
+ArrowPointer::~ArrowPointer()
 {
     setMousePointer(m_saved);
 }

@@ -71,7 +71,10 @@ public:
 };
 
 // Shorthands for the desktop in force.
-inline void messageBox(MsgIcon icon, const QString& title, const QString& text) { desktop().messageBox(icon, title, text); }
+// A modal box or dialog waits for the user under the arrow, whatever pointer
+// the program shows; the pointer found comes back when it closes.
+void messageBox(MsgIcon icon, const QString& title, const QString& text);
+std::optional<FontChoice> chooseFont(const FontChoice& initial, QWidget* parent);
 inline void beep() { desktop().beep(); }
 inline void startProgram(const QString& path) { desktop().startProgram(path); }
 [[noreturn]] inline void endProgram()
@@ -97,6 +100,19 @@ public:
     ~BusyPointer();
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    int m_saved;
+};
+
+// Shows the arrow for the life of the scope and then puts back the pointer
+// found: the pointer over a box that waits for the user.
+class ArrowPointer {
+public:
+    ArrowPointer();
+    ~ArrowPointer();
+    ArrowPointer(const ArrowPointer&) = delete;
+    ArrowPointer& operator=(const ArrowPointer&) = delete;
 
 private:
     int m_saved;

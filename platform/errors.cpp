@@ -24,6 +24,7 @@ constexpr std::array kErrors{
     ErrorEntry{13, "Type mismatch"},
     ErrorEntry{14, "Out of string space"},
     ErrorEntry{28, "Out of stack space"},
+    ErrorEntry{51, "Internal error"},
     ErrorEntry{52, "Bad file name or number"},
     ErrorEntry{53, "File not found"},
     ErrorEntry{70, "Permission denied"},

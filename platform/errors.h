@@ -15,6 +15,7 @@ inline constexpr int kErrOutOfMemory = 7;
 inline constexpr int kErrSubscript = 9;
 inline constexpr int kErrDivisionByZero = 11;
 inline constexpr int kErrTypeMismatch = 13;
+inline constexpr int kErrInternal = 51;
 inline constexpr int kErrFileNotFound = 53;
 inline constexpr int kErrNoSuchProperty = 438;
 inline constexpr int kErrDialogCancelled = 32755;

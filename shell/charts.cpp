@@ -36,7 +36,8 @@ std::optional<int> dewPointF(double airF, double humidityPercent)
     // Magnus formula with the Alduchov-Eskridge constants b = 17.625 and
     // c = 243.04 °C, fitted for -40 °C to 50 °C: with
     // g = ln(RH / 100) + b T / (c + T), the dew point is c g / (b - g).
-    // Both the air and the dew point must lie in the fitted range.
+    // The air must lie in the fitted range; the chart fills every cell, so a
+    // dew point a few degrees below it (very dry, cold air) is still given.
     constexpr double kB = 17.625;
     constexpr double kC = 243.04;
     constexpr double kLowestC = -40.0;
@@ -47,10 +48,7 @@ std::optional<int> dewPointF(double airF, double humidityPercent)
     if (t < kLowestC || t > kHighestC)
         return std::nullopt;
     const double g = std::log(humidityPercent / 100.0) + kB * t / (kC + t);
-    const double dew = kC * g / (kB - g);
-    if (dew < kLowestC || dew > kHighestC)
-        return std::nullopt;
-    return whole(toFahrenheit(dew));
+    return whole(toFahrenheit(kC * g / (kB - g)));
 }
 
 std::optional<int> heatIndexF(double airF, double humidityPercent)

@@ -5,6 +5,10 @@
 #include "platform/desktop.h"
 #include "platform/errors.h"
 
+#include <QtGlobal>
+
+#include <new>
+
 namespace trace {
 
 QString FormatProcLabel(const QString& sourceFile, const QString& label)
@@ -90,6 +94,37 @@ void ReportInternalError(std::int32_t traceNumber, const QString& traceText,
     platform::messageBox(platform::MsgIcon::Exclamation, QStringLiteral("- Pertrace Internal Error -"),
                          lines.join(u'\n'));
 }
+
+namespace detail {
+
+TrappedError trappedError(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const platform::RuntimeError& e) {
+        return {e.number(), e.text()};
+    } catch (const std::bad_alloc&) {
+        return {platform::kErrOutOfMemory, platform::errorText(platform::kErrOutOfMemory)};
+    } catch (const std::exception& e) {
+        qWarning("internal error in a traced procedure: %s", e.what());
+    } catch (...) {
+        qWarning("internal error in a traced procedure");
+    }
+    return {platform::kErrInternal, platform::errorText(platform::kErrInternal)};
+}
+
+PopOnExit::~PopOnExit()
+{
+    if (!m_armed)
+        return;
+    try {
+        TraceCommand(POP_PROC, 0, QString(), m_sourceFile, m_label);
+    } catch (...) {
+        // The stack keeper reports its own failures; nothing may leave here.
+    }
+}
+
+} // namespace detail
 
 void resetForTests()
 {

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <exception>
 #include <utility>
 
 namespace trace {
@@ -72,27 +73,63 @@ void ReportInternalError(std::int32_t traceNumber, const QString& traceText,
                          const QString& appText, const QString& sourceFile,
                          const QString& label);
 
-// A "+" procedure: pushes its entry, runs the body, pops on every way out; a
-// run-time error in the body is reported with TRAP_PROC and ends only this
-// procedure, whose caller goes on as after a normal return. Ending the program
-// inside the body never comes back here.
+namespace detail {
+
+// The error number and text under which a "+" procedure reports what left
+// its body: a run-time error as it is, running out of memory as error 7, and
+// anything else as the platform's internal error.
+struct TrappedError {
+    std::int32_t number;
+    QString text;
+};
+TrappedError trappedError(std::exception_ptr error);
+
+// Pops a "+" procedure's entry when it goes out of scope, whichever way the
+// procedure is left; nothing it meets there escapes.
+class PopOnExit {
+public:
+    PopOnExit(const QString& sourceFile, const QString& label)
+        : m_sourceFile(sourceFile)
+        , m_label(label)
+    {
+    }
+    ~PopOnExit();
+    PopOnExit(const PopOnExit&) = delete;
+    PopOnExit& operator=(const PopOnExit&) = delete;
+    // The procedure has already popped its entry (the program is ending).
+    void release() noexcept { m_armed = false; }
+
+private:
+    const QString& m_sourceFile;
+    const QString& m_label;
+    bool m_armed = true;
+};
+
+} // namespace detail
+
+// A "+" procedure: pushes its entry, runs the body, pops on every way out; an
+// error in the body is reported with TRAP_PROC and ends only this procedure,
+// whose caller goes on as after a normal return. Ending the program inside the
+// body never comes back here (a test's desktop throws ProgramEnded, which
+// passes through: the body has popped its entry before ending).
 template <class Body>
 void plusProc(const QString& sourceFile, const QString& label, Body&& body)
 {
     TraceCommand(PUSH_PROC, 0, QString(), sourceFile, label);
-    bool trapped = false;
-    int number = 0;
-    QString text;
+    detail::PopOnExit pop(sourceFile, label);
+    std::exception_ptr error;
     try {
         std::forward<Body>(body)();
-    } catch (const platform::RuntimeError& error) {
-        trapped = true;
-        number = error.number();
-        text = error.text();
+    } catch (const platform::ProgramEnded&) {
+        pop.release();
+        throw;
+    } catch (...) {
+        error = std::current_exception();
     }
-    if (trapped)
-        TraceCommand(TRAP_PROC, number, text, sourceFile, label);
-    TraceCommand(POP_PROC, 0, QString(), sourceFile, label);
+    if (error) {
+        const detail::TrappedError trapped = detail::trappedError(error);
+        TraceCommand(TRAP_PROC, trapped.number, trapped.text, sourceFile, label);
+    }
 }
 
 // A "-" procedure: pushes its entry, runs the body and leaves with

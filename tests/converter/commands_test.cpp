@@ -141,6 +141,7 @@ TEST_P(CommandTest, FailedStartTellsTheUserAndPutsThePointerBack)
             ASSERT_EQ(hooks.messages.size(), 1u);
             EXPECT_EQ(hooks.messages[0].icon, platform::MsgIcon::Exclamation);
             EXPECT_EQ(hooks.messages[0].text, QStringLiteral("File not found"));
+            EXPECT_EQ(hooks.messages[0].pointer, platform::kPointerDefault); // waits under the arrow
         }
         EXPECT_EQ(platform::mousePointer(), kSomePointer);
         EXPECT_TRUE(trace::currentStack().isEmpty());
@@ -160,6 +161,7 @@ TEST_P(CommandTest, FailedStartTellsTheUserAndPutsThePointerBack)
             choose(w, where);
             ASSERT_EQ(hooks.messages.size(), 1u);
             EXPECT_EQ(hooks.messages[0].text, QStringLiteral("File not found"));
+            EXPECT_EQ(hooks.messages[0].pointer, platform::kPointerDefault); // waits under the arrow
         }
         EXPECT_EQ(platform::mousePointer(), kSomePointer);
         EXPECT_TRUE(trace::currentStack().isEmpty());
@@ -237,7 +239,9 @@ TEST_P(CommandTest, EachCategoryItemShowsItsWindowAndHidesThisOne)
     EXPECT_TRUE(trace::currentStack().isEmpty());
 }
 
-TEST_P(CommandTest, HelpContentsShowsTheHelpMessageUnderTheHourglass)
+// The command runs under the hourglass, but the box waits for the user under
+// the arrow; the pointer found before the command comes back.
+TEST_P(CommandTest, HelpContentsShowsTheHelpMessageUnderTheArrow)
 {
     ConverterWindow& w = open(GetParam());
     platform::setMousePointer(kSomePointer);
@@ -247,7 +251,7 @@ TEST_P(CommandTest, HelpContentsShowsTheHelpMessageUnderTheHourglass)
     EXPECT_EQ(hooks.messages[0].title, QStringLiteral("Help File"));
     EXPECT_EQ(hooks.messages[0].text,
               QStringLiteral("Please consult the WordPad document for help with this program. Thank you."));
-    EXPECT_EQ(hooks.messages[0].pointer, platform::kPointerHourglass);
+    EXPECT_EQ(hooks.messages[0].pointer, platform::kPointerDefault);
     EXPECT_EQ(platform::mousePointer(), kSomePointer);
 }
 

@@ -240,6 +240,17 @@ TEST_P(ValueBoxTest, FontChosenGoesToBothBoxesAndIsTheDialogsNextStart)
     EXPECT_EQ(dialog->flags(), 0x103);
 }
 
+TEST_P(ValueBoxTest, FontDialogWaitsUnderTheArrow)
+{
+    ConverterWindow& w = open(GetParam());
+    platform::setMousePointer(platform::kPointerHourglass);
+    int pointerWhileOpen = -1;
+    hooks.onFont = [&] { pointerWhileOpen = platform::mousePointer(); };
+    choose(w, kFont);
+    EXPECT_EQ(pointerWhileOpen, platform::kPointerDefault);
+    EXPECT_EQ(platform::mousePointer(), platform::kPointerHourglass);
+}
+
 TEST_P(ValueBoxTest, FontStaysThroughHideAndShow)
 {
     ConverterWindow& w = open(GetParam());

@@ -24,7 +24,9 @@ TEST(Charts, DewPointAgreesWithPublishedValues)
         {90, 50, 69},
         {100, 50, 78},
         {60, 100, 60}, // saturated air: the air temperature itself
-        {-10, 10, std::nullopt}, // a dew point below -40 °C is outside the formula
+        {-10, 10, -52}, // the driest, coldest corners: just below the fitted range
+        {0, 10, -44},
+        {-10, 20, -40},
         {-10, 30, -33},
     };
     for (const Cell& c : cells) {
@@ -86,7 +88,11 @@ TEST(Charts, TablesHaveTheirAxesAndFillTheirCells)
     ASSERT_EQ(dew.cells.size(), 10u);
     EXPECT_EQ(dew.cells[4][10], QStringLiteral("69"));  // 90 °F, 50 %
     EXPECT_EQ(dew.cells[9][7], QStringLiteral("60"));   // 60 °F, 100 %
-    EXPECT_EQ(dew.cells[0][0], QString());              // -10 °F, 10 %: outside the formula
+    EXPECT_EQ(dew.cells[0][0], QStringLiteral("-52"));  // -10 °F, 10 %
+    for (const QStringList& row : dew.cells) {
+        EXPECT_EQ(row.size(), 12);
+        EXPECT_FALSE(row.contains(QString())); // the dew-point chart has no empty cell
+    }
 
     const ChartTable heat = heatIndexTable();
     EXPECT_EQ(heat.fahrenheit, (QStringList{"70", "75", "80", "85", "90", "95", "100", "105", "110", "115", "120"}));

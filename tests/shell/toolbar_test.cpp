@@ -176,7 +176,7 @@ TEST_F(ShellTest, PendingEventsRunInsideTheClickBeforeItsAction)
     EXPECT_EQ(desktop.messages.size(), 1u);
 }
 
-TEST_F(ShellTest, HelpButtonShowsTheHelpMessageUnderTheHourglass)
+TEST_F(ShellTest, HelpButtonShowsTheHelpMessageUnderTheArrow)
 {
     QStringList stackSeen;
     desktop.onMessage = [&](const testing_support::TestDesktop::Message&) { stackSeen = trace::currentStack(); };
@@ -186,7 +186,7 @@ TEST_F(ShellTest, HelpButtonShowsTheHelpMessageUnderTheHourglass)
     EXPECT_EQ(m.icon, platform::MsgIcon::Information);
     EXPECT_EQ(m.title, QStringLiteral("Help File"));
     EXPECT_EQ(m.text, QStringLiteral("Please consult the WordPad document for help with this program. Thank you."));
-    EXPECT_EQ(m.pointer, platform::kPointerHourglass);
+    EXPECT_EQ(m.pointer, platform::kPointerDefault); // the box waits for the user
     EXPECT_EQ(stackSeen, QStringList{kClickEntry});
     EXPECT_EQ(platform::mousePointer(), platform::kPointerDefault);
     EXPECT_TRUE(trace::currentStack().isEmpty());

@@ -12,6 +12,10 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
+
 using namespace trace;
 using trace_tests::TraceTest;
 
@@ -404,4 +408,43 @@ TEST_F(TraceTest, ACascadedErrorWithNoWindowIsShownInABoxOfItsOwn)
     EXPECT_FALSE(errorWindowBusy());
     EXPECT_FALSE(platform::isFormLoaded(kWindow));
     EXPECT_EQ(stackDepth(), 0);
+}
+
+// Whatever leaves a traced procedure's body is reported through the trace,
+// and the procedure's entry goes with it: the caller pops its own entry with
+// no out-of-sync warning, and the program goes on.
+TEST_F(TraceTest, AForeignExceptionIsReportedAndLeavesTheStackBalanced)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> body;
+        const char* number;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"standard exception", [] { throw std::runtime_error("boom"); }, "51", "Internal error"},
+        {"out of memory", [] { throw std::bad_alloc(); }, "7", "Out of memory"},
+        {"not an exception class", [] { throw 42; }, "51", "Internal error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        push("TEMPERAT", "+Label2_MouseDown");
+        QStringList shownRows;
+        QString number, text;
+        whileShown([&](ErrorWindow& w) {
+            shownRows = rows(*w.lstStack());
+            number = w.lblErr()->text();
+            text = w.lblErrMsg()->text();
+        });
+        plusProc(QStringLiteral("TEMPERAT"), QStringLiteral("+ToCelsius_Click"), c.body);
+        EXPECT_EQ(number, QString::fromLatin1(c.number));
+        EXPECT_EQ(text, QString::fromLatin1(c.text));
+        EXPECT_EQ(shownRows, (QStringList{QStringLiteral(" \t \t+\tTEMPERAT(Label2_MouseDown)"),
+                                          QStringLiteral(">>\t>>\t+\tTEMPERAT(ToCelsius_Click)")}));
+        EXPECT_EQ(currentStack(), QStringList{QStringLiteral("+TEMPERAT(Label2_MouseDown)")});
+        pop("TEMPERAT", "+Label2_MouseDown");
+        EXPECT_EQ(stackDepth(), 0);
+        EXPECT_TRUE(desktop.messages.empty()) << "no out-of-sync warning";
+        EXPECT_FALSE(errorWindowBusy());
+    }
 }
