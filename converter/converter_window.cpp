@@ -480,7 +480,10 @@ void ConverterWindow::copy()
 void ConverterWindow::paste()
 {
     platform::ValueBox& box = focusedBox();
-    box.setSelText(platform::clipboardText());
+    const std::optional<QString> text = platform::readClipboard();
+    if (!text)
+        platform::raiseError(platform::kErrClipboard); // the box stays as it was
+    box.setSelText(*text);
 }
 
 // The Font command ends silently on Cancel or any other failure; in a traced

@@ -2,6 +2,7 @@
 
 #include "platform/accessories.h"
 #include "platform/errors.h"
+#include "platform/x11_clipboard.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -44,6 +45,27 @@ void QtDesktop::messageBox(MsgIcon icon, const QString& title, const QString& te
     // A message box must never hide behind one of our topmost windows.
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.exec();
+}
+
+std::optional<QString> Desktop::readClipboard()
+{
+    // How long the owner of the clipboard may take to answer, for the whole
+    // text or for each piece of a large one.
+    constexpr int kClipboardWaitMs = 5000;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && !clipboard->ownsClipboard()) {
+        const x11::ClipboardRead read = x11::readClipboard(kClipboardWaitMs);
+        switch (read.status) {
+        case x11::ClipboardRead::Status::Text:
+        case x11::ClipboardRead::Status::NoText:
+            return read.text;
+        case x11::ClipboardRead::Status::Failed:
+            return std::nullopt;
+        case x11::ClipboardRead::Status::Unavailable:
+            break;
+        }
+    }
+    return clipboard->text(QClipboard::Clipboard);
 }
 
 void QtDesktop::beep()

@@ -52,6 +52,10 @@ public:
     virtual void popupMenu(QMenu& menu, const QPoint& globalPos) = 0;
     // Ends the program at once; the real desktop never returns.
     [[noreturn]] virtual void endProgram() = 0;
+    // The clipboard's plain text for a paste, asked for once: the empty text
+    // when the clipboard holds no text, nullopt when it cannot deliver (its
+    // owner does not answer in time, or goes away while answering).
+    virtual std::optional<QString> readClipboard();
 };
 
 // The desktop in force: the real one unless a test has put its own in place.
@@ -118,7 +122,9 @@ private:
     int m_saved;
 };
 
-// The clipboard's plain text.
+// The clipboard's plain text; readClipboard() tells a clipboard that cannot
+// deliver apart from one that holds no text.
+inline std::optional<QString> readClipboard() { return desktop().readClipboard(); }
 QString clipboardText();
 void setClipboardText(const QString& text);
 void clearClipboard();

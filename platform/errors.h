@@ -18,6 +18,7 @@ inline constexpr int kErrTypeMismatch = 13;
 inline constexpr int kErrInternal = 51;
 inline constexpr int kErrFileNotFound = 53;
 inline constexpr int kErrNoSuchProperty = 438;
+inline constexpr int kErrClipboard = 521;
 inline constexpr int kErrDialogCancelled = 32755;
 
 // The platform's text for an error number; every number has one.

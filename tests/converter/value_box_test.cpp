@@ -155,6 +155,41 @@ TEST_P(ValueBoxTest, PasteReplacesTheSelectionUnfiltered)
     EXPECT_EQ(w.text1().text(), QStringLiteral("-7"));
 }
 
+// A clipboard whose owner does not answer: the paste is reported like any
+// clipboard failure, asks once, and leaves the box as it was.
+TEST_P(ValueBoxTest, PasteFromAClipboardThatCannotDeliverChangesNothing)
+{
+    ConverterWindow& w = open(GetParam());
+    const QString source = sourceOf(GetParam());
+    w.text1().setText(QStringLiteral("12.5"));
+    w.text1().setSelection(0, 2);
+    hooks.clipboardFails = true;
+    if (kTracedWindows.contains(GetParam())) {
+        const ErrorShown shown = answeringErrorWindow([&] { choose(w, kPaste, &w.pzPanel3()); });
+        EXPECT_TRUE(shown.opened);
+        EXPECT_EQ(shown.number, QStringLiteral("521"));
+        EXPECT_EQ(shown.text, QStringLiteral("Can't open Clipboard"));
+        EXPECT_EQ(shown.rows, (QStringList{QStringLiteral(" \t \t+\t") + source + QStringLiteral("(PZPanel3_MouseDown)"),
+                                           QStringLiteral(">>\t>>\t+\t") + source + QStringLiteral("(mnuPaste_Click)")}));
+        EXPECT_TRUE(hooks.messages.empty());
+    } else {
+        choose(w, kPaste, &w.pzPanel3());
+        ASSERT_EQ(hooks.messages.size(), 1u);
+        EXPECT_EQ(hooks.messages[0].icon, platform::MsgIcon::Exclamation);
+        EXPECT_EQ(hooks.messages[0].text, QStringLiteral("Can't open Clipboard"));
+    }
+    EXPECT_EQ(hooks.clipboardReads, 1);
+    EXPECT_EQ(w.text1().text(), QStringLiteral("12.5"));
+    EXPECT_EQ(w.text1().selectedText(), QStringLiteral("12"));
+    EXPECT_TRUE(trace::currentStack().isEmpty());
+
+    // Once the clipboard answers again, the paste goes through.
+    hooks.clipboardFails = false;
+    platform::setClipboardText(QStringLiteral("7"));
+    choose(w, kPaste);
+    EXPECT_EQ(w.text1().text(), QStringLiteral("7.5"));
+}
+
 TEST_P(ValueBoxTest, ClipboardCommandWithAButtonFocusedFailsAndKeepsTheClipboard)
 {
     ConverterWindow& w = open(GetParam());

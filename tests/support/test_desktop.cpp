@@ -47,6 +47,14 @@ void TestDesktop::popupMenu(QMenu& menu, const QPoint& globalPos)
     answer(menu);
 }
 
+std::optional<QString> TestDesktop::readClipboard()
+{
+    ++clipboardReads;
+    if (clipboardFails)
+        return std::nullopt;
+    return Desktop::readClipboard();
+}
+
 void TestDesktop::endProgram()
 {
     ended = true;

@@ -39,6 +39,7 @@ public:
     void startProgram(const QString& path) override;
     void popupMenu(QMenu& menu, const QPoint& globalPos) override;
     [[noreturn]] void endProgram() override;
+    std::optional<QString> readClipboard() override;
 
     // Scripts the next popup: open the submenus along these object names (a
     // submenu's name is the name of the action that opens it), then trigger the
@@ -62,6 +63,9 @@ public:
 
     std::deque<std::function<void(QMenu&)>> popupAnswers; // empty: closed without a choice
     std::vector<Popup> popups;
+
+    bool clipboardFails = false; // the clipboard's owner does not answer
+    int clipboardReads = 0;
 
     bool ended = false;
     int pointerAtEnd = -1;
