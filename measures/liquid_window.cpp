@@ -488,12 +488,14 @@ constexpr MenuEntry kPowerMenu[] = {
     endSubmenu(),
 };
 
-// Constants of their own, each pair in both directions: Megawatt to Calorie
-// per Second takes 4.1849 W per calorie per second; the hour, minute and
-// second units of one kind keep the plain ratios 60 and 3600; most others
-// hold Calorie per Hour, converted there by 4.184 W per calorie per second
-// rather than by its value.
+// Constants of their own. Kilowatt to Calorie per Second holds thirteen digits
+// of its own one way only (its reverse, 0.4183999999999, is the rule's). The
+// other pairs have them both ways: Megawatt to Calorie per Second takes
+// 4.1849 W per calorie per second; the hour, minute and second units of one
+// kind keep the plain ratios 60 and 3600; most others hold Calorie per Hour,
+// converted there by 4.184 W per calorie per second rather than by its value.
 constexpr FactorException kPowerExceptions[] = {
+    {.source = "Kilowatt", .target = "CalorieSecT", .factor = 23900.57361377},
     {.source = "Megawatt", .target = "CalorieSecT", .factor = 23895433.58264},
     {.source = "CalorieSecT", .target = "Megawatt", .factor = 0.00041849},
     {.source = "BtuHrI", .target = "BtuMinI", .factor = 1.666666666},
@@ -563,7 +565,7 @@ constexpr double kPowerFactors[] = {
     // from Kilowatt
     100000, 0, 0.1, 341214.12858518,
     5686.90192740193, 94.7816987913438, 341442.478380716, 5690.70991606203,
-    94.8451652677005, 23.9005736100023, 86042069.4664736, 23900.5736137724,
+    94.8451652677005, 23.9005736100023, 86042069.4664736, 23900.57361377,
     1000000000000, 265522371.454575, 4425372.07422057, 73756.2121169656,
     134.102203800006, 10.1941994999999, 134.048257400003, 135.962115499995,
     134.0405312, 28.4333238599971,

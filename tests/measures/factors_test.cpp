@@ -201,6 +201,60 @@ const PublishedFactor kLengthExceptions[] = {
     {"FromRods", "ToNauticalMiles", 0.271555075593953},
 };
 
+// Further constants stated for pairs of units, each held with exactly these
+// digits: exact ratios, telling constants, the extremes and the factors that
+// a worked conversion of 1 shows in full. The rule gives every one of them.
+const PublishedFactor kEnergyConstants[] = {
+    {"FromJoule", "ToWattsecond", 100}, {"FromWattsecond", "ToJoule", 100}, {"FromJoule", "ToErg", 1e9},
+    {"FromErg", "ToJoule", 1e-5}, {"FromKilowatthour", "ToWatthour", 100000},
+    {"FromKilocaloriesIntl", "ToCaloriesIntl", 100000}, {"FromCalorieNutrition", "ToCalorieTherm", 100000},
+    {"FromTonTNT", "ToCalorieTherm", 1e11}, {"FromWatthour", "ToJoule", 359999.9999712},
+    {"FromKilocaloriesMean", "ToCalorieMean", 99999.99987429},
+    {"FromBritishThermalUnitIntl", "ToBritishThermalUnitTherm", 100.0669606905},
+    {"FromBritishThermalUnitTherm", "ToBritishThermalUnitIntl", 99.93308411681},
+    {"FromKilowatthour", "ToErg", 3.599999999712e15}, {"FromErg", "ToElectronvolt", 6.241457006e13},
+};
+
+const PublishedFactor kLengthConstants[] = {
+    {"FromMiles", "ToFeet", 528000}, {"FromKilometers", "ToMeters", 100000}, {"FromInches", "ToFeet", 8.33333333333333},
+    {"FromFeet", "ToYards", 33.3333333333333}, {"FromYards", "ToHands", 900},
+    {"FromAstronomicalUnits", "ToInches", 588967996062992}, {"FromLightYears", "ToYards", 1.03461631242329e18},
+    {"FromLightYears", "ToMicroinches", 3.72461872472386e25},
+    {"FromAstronomicalUnits", "ToMicroinches", 5.88967996062992e20},
+    {"FromLightYears", "ToInches", 3.72461872472386e19}, {"FromLightYears", "ToHands", 9.31154681180965e18},
+    {"FromLightYears", "ToFeet", 3.10384893726988e18}, {"FromLightYears", "ToCubits", 2.06923262484659e18},
+    {"FromLightYears", "ToRods", 1.88112056804235e17}, {"FromLightYears", "ToFurlongs", 4.70280142010588e15},
+    {"FromLightYears", "ToMiles", 587850177513235}, {"FromLightYears", "ToLeagues", 195950059171078},
+    {"FromAttometers", "ToLeagues", 2.07123730745778e-20}, {"FromMeters", "ToYards", 109.361329833771},
+    {"FromLightYears", "ToAstronomicalUnits", 6323974.7314309},
+    {"FromAstronomicalUnits", "ToLightYears", 0.00158128399063627},
+    {"FromMeters", "ToAstronomicalUnits", 6.68458710886333e-10}, {"FromMeters", "ToLightYears", 1.05702305792592e-14},
+    {"FromFeet", "ToChainS", 1.51515151515152}, {"FromLinkS", "ToChainE", 0.66}, {"FromChainS", "ToLinkE", 6600},
+    {"FromFeet", "ToChainE", 1}, {"FromLightYears", "ToLinkS", 4.70280142010588e18},
+    {"FromAttometers", "ToLightYears", 1.05702305792592e-32}, {"FromLightYears", "ToAttometers", 9.4605315607986e35},
+    {"FromLightYears", "ToMeters", 9.4605315607986e17}, {"FromInches", "ToMicrometers", 2540000},
+    {"FromYards", "ToMicrometers", 91440000}, {"FromMarineLeague", "ToMeters", 555600},
+    {"FromMillimeters", "ToFemtometers", 1e14}, {"FromPicometers", "ToAttometers", 100000000},
+    {"FromLightYears", "ToFemtometers", 9.4605315607986e32}, {"FromLightYears", "ToPicometers", 9.4605315607986e29},
+    {"FromLightYears", "ToAngstroms", 9.4605315607986e27}, {"FromLightYears", "ToNanometers", 9.4605315607986e26},
+    {"FromLightYears", "ToMicrometers", 9.4605315607986e23}, {"FromLightYears", "ToMillimeters", 9.4605315607986e20},
+    {"FromLightYears", "ToCentimeters", 9.4605315607986e19}, {"FromLightYears", "ToDecimeters", 9.4605315607986e18},
+    {"FromLightYears", "ToDecameters", 9.4605315607986e16}, {"FromLightYears", "ToHectometers", 9460531560798600},
+    {"FromLightYears", "ToKilometers", 946053156079860}, {"FromLightYears", "ToMyriameters", 94605315607986},
+    {"FromAttometers", "ToMyriameters", 1e-20}, {"FromMicrometers", "ToAttometers", 1e14},
+    {"FromCentimeters", "ToFemtometers", 1e15}, {"FromYards", "ToFemtometers", 9.144e16},
+    {"FromCable", "ToFathom", 12000}, {"FromFathom", "ToCable", 0.833333333333333},
+    {"FromNauticalMiles", "ToFathom", 101268.591426072}, {"FromMarineLeague", "ToNauticalMiles", 300},
+    {"FromNauticalMiles", "ToMarineLeague", 33.3333333333333}, {"FromMiles", "ToNauticalMiles", 86.8976241900648},
+    {"FromLeagues", "ToMarineLeague", 86.8976241900648}, {"FromMeters", "ToNauticalMiles", 0.0539956803455724},
+    {"FromDecimeters", "ToCable", 0.0455672207640712}, {"FromDecameters", "ToCable", 4.55672207640712},
+    {"FromHectometers", "ToCable", 45.5672207640712}, {"FromLightYears", "ToNauticalMiles", 510827838056080},
+    {"FromLightYears", "ToFathom", 5.17308156211647e17}, {"FromLightYears", "ToMarineLeague", 170275946018693},
+    {"FromAstronomicalUnits", "ToFathom", 8180111056430.45}, {"FromAttometers", "ToMarineLeague", 1.79985601151908e-20},
+    {"FromAttometers", "ToNauticalMiles", 5.39956803455724e-20}, {"FromAttometers", "ToCable", 4.55672207640712e-19},
+    {"FromAttometers", "ToFathom", 5.46806649168854e-17},
+};
+
 } // namespace
 
 TEST(FactorsTest, RuleMeasuresHoldThePublishedValuesAndExceptions)
@@ -227,6 +281,16 @@ TEST(FactorsTest, RuleMeasuresHoldThePublishedValuesAndExceptions)
     EXPECT_EQ(length.rule->exceptions.size(), std::size(kLengthExceptions));
     for (const PublishedFactor& e : kLengthExceptions)
         EXPECT_EQ(measures_test::factorOf(length, e.source, e.target), e.factor) << e.source << " -> " << e.target;
+}
+
+TEST(FactorsTest, StatedConstantsAreHeldExactly)
+{
+    const auto expectHeld = [](const Measure& m, std::span<const PublishedFactor> constants) {
+        for (const PublishedFactor& c : constants)
+            EXPECT_EQ(measures_test::factorOf(m, c.source, c.target), c.factor) << c.source << " -> " << c.target;
+    };
+    expectHeld(measures::energyMeasure(), kEnergyConstants);
+    expectHeld(measures::lengthMeasure(), kLengthConstants);
 }
 
 TEST(FactorsTest, EveryRegisteredTableIsSound)

@@ -92,6 +92,7 @@ const Conversion kConversions[] = {
     {"1", "FromMegawatt", "ToCalorieSecT", " 238954.335826"},
     {"1", "FromCalorieSecT", "ToKilowatt", " 0.004184"},
     {"1", "FromKilowatt", "ToCalorieSecT", " 239.005736"},
+    {"1000000", "FromKilowatt", "ToCalorieSecT", " 239005736.1377"},
     {"1", "FromBtuMinT", "ToBtuHrT", " 60"},
     {"1", "FromBtuSecI", "ToBtuHrI", " 3600"},
     {"1", "FromBtuHrI", "ToFtPfHr", " 778.169333"},
@@ -585,7 +586,7 @@ TEST(LiquidFactorsTest, LiquidFactorsFollowTheMilliliterFactors)
         const char* source;
         const char* target;
         double factor;
-    } whole[] = {
+    } stated[] = {
         {"Gallons", "Quarts", 400}, {"Gallons", "Pints", 800}, {"Gallons", "CubicInches", 23100},
         {"Barrels", "Gallons", 3150}, {"CubicFeet", "CubicInches", 172800}, {"Gills", "Ounces", 400},
         {"Cups", "Tablespoons", 1600}, {"Tablespoons", "Teaspoons", 300}, {"Ounces", "Teaspoons", 600},
@@ -594,10 +595,11 @@ TEST(LiquidFactorsTest, LiquidFactorsFollowTheMilliliterFactors)
         {"CubicMillimeters", "Microliters", 100}, {"Microliters", "CubicMillimeters", 100},
         {"CubicCentimeters", "Milliliters", 100}, {"Milliliters", "CubicCentimeters", 100},
         {"CubicDecimeters", "Liters", 100}, {"Liters", "CubicDecimeters", 100},
-        {"Liters", "Gallons", 26.4172052358148}, {"Teaspoons", "Tablespoons", 33.3333333333333},
-        {"Microliters", "Barrels", 8.38641436057614e-7},
+        {"Barrels", "CubicInches", 727650}, {"Cups", "Teaspoons", 4800}, {"Decaliters", "CubicCentimeters", 1000000},
+        {"Gallons", "Liters", 378.5411784}, {"Liters", "Gallons", 26.4172052358148},
+        {"Teaspoons", "Tablespoons", 33.3333333333333}, {"Microliters", "Barrels", 8.38641436057614e-7},
     };
-    for (const auto& w : whole)
+    for (const auto& w : stated)
         EXPECT_EQ(factorOfKeys(liquid, w.source, w.target), w.factor) << w.source << " -> " << w.target;
 
     const measures_test::FactorSpread e = measures_test::factorSpread(liquid);
@@ -615,7 +617,8 @@ TEST(LiquidFactorsTest, PowerFactorsFollowTheWattFactorsButForTheListedPairs)
     ASSERT_NE(power.rule, nullptr);
     EXPECT_EQ(power.rule->digits, 15);
 
-    // The exceptions are exactly the published pairs, both ways.
+    // The exceptions are exactly the published pairs, both ways, and the one
+    // stated beside them.
     std::set<std::pair<std::string, std::string>> listed;
     for (const measures::FactorException& e : power.rule->exceptions)
         EXPECT_TRUE(listed.insert({e.source, e.target}).second) << e.source << " -> " << e.target;
@@ -626,8 +629,13 @@ TEST(LiquidFactorsTest, PowerFactorsFollowTheWattFactorsButForTheListedPairs)
         published.insert({p.a, p.b});
         published.insert({p.b, p.a});
     }
+    // Beside the table, Kilowatt to Calorie per Second keeps digits of its own
+    // one way only; its reverse is the rule's value.
+    EXPECT_EQ(factorOfKeys(power, "Kilowatt", "CalorieSecT"), 23900.57361377);
+    EXPECT_EQ(factorOfKeys(power, "CalorieSecT", "Kilowatt"), 0.4183999999999);
+    published.insert({"Kilowatt", "CalorieSecT"});
     EXPECT_EQ(listed, published);
-    EXPECT_EQ(listed.size(), 52u);
+    EXPECT_EQ(listed.size(), 53u);
 
     // Every other pair is the rule from the watt factors within 1e-9.
     for (int s = 0; s < power.unitCount(); ++s) {
@@ -640,8 +648,6 @@ TEST(LiquidFactorsTest, PowerFactorsFollowTheWattFactorsButForTheListedPairs)
             EXPECT_NEAR(power.factor(s, t) / rule, 1.0, 1e-9) << pair.first << " -> " << pair.second;
         }
     }
-    EXPECT_EQ(factorOfKeys(power, "CalorieSecT", "Kilowatt"), 0.4183999999999);
-    EXPECT_NEAR(factorOfKeys(power, "Kilowatt", "CalorieSecT"), 23900.57361377, 1e-8);
 
     const measures_test::FactorSpread e = measures_test::factorSpread(power);
     EXPECT_EQ(e.largest, 1e15);
