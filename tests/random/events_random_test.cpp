@@ -622,9 +622,13 @@ private:
         }
     }
 
-    // Another program puts a text on the clipboard.
+    // Another program puts a text on the clipboard, and now and then stops
+    // answering for it.
     void pasteFromElsewhere()
     {
+        m_desktop.clipboardFails = m_rng.chance(1, 6);
+        if (m_desktop.clipboardFails)
+            m_journal.note("the clipboard's owner stops answering");
         QString t = random_tests::randomText(m_rng);
         if (m_rng.chance(1, 4)) { // as long as a box holds, of one character or of all kinds
             static const char16_t kFill[] = {u'9', u'0', u'-', u'.', u' ', u'\0', u'\n', u'\x7f', u'\u00e9'};
