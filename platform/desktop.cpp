@@ -2,6 +2,7 @@
 
 #include "platform/accessories.h"
 #include "platform/errors.h"
+#include "platform/steady_style.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -86,6 +87,7 @@ void QtDesktop::startProgram(const QString& path)
 void QtDesktop::popupMenu(QMenu& menu, const QPoint& globalPos)
 {
     menu.exec(globalPos);
+    releaseClosedMenu(menu);
 }
 
 void QtDesktop::endProgram()
