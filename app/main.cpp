@@ -5,6 +5,7 @@
 #include "shell/program.h"
 
 #include "platform/desktop.h"
+#include "platform/steady_style.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
 
     QApplication app(argc, argv);
+    // Qt's style as it is, kept from filling its picture cache as the hours go by.
+    platform::installSteadyStyle();
     QApplication::setApplicationName(QString::fromLatin1(platform::kProductName));
     QApplication::setApplicationVersion(QString::fromLatin1(platform::kVersion));
     QApplication::setWindowIcon(shell::programIcon());

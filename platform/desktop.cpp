@@ -2,6 +2,7 @@
 
 #include "platform/accessories.h"
 #include "platform/errors.h"
+#include "platform/steady_style.h"
 #include "platform/x11_clipboard.h"
 
 #include <QApplication>
@@ -108,6 +109,7 @@ void QtDesktop::startProgram(const QString& path)
 void QtDesktop::popupMenu(QMenu& menu, const QPoint& globalPos)
 {
     menu.exec(globalPos);
+    releaseClosedMenu(menu);
 }
 
 void QtDesktop::endProgram()

@@ -9,6 +9,7 @@
 #include "platform/desktop.h"
 #include "platform/entry.h"
 #include "platform/screen.h"
+#include "platform/steady_style.h"
 #include "platform/tab_list.h"
 
 #include <QKeyEvent>
@@ -354,6 +355,10 @@ ErrorWindow::ErrorWindow()
             [this] { platform::entry([&] { lstStackGotFocus(); }); });
     connect(m_lstCascade, &platform::TabList::gotFocus, this,
             [this] { platform::entry([&] { lstCascadeGotFocus(); }); });
+
+    // A new window for every error: paint each one with the same palettes as
+    // the last, or every error leaves new pictures in the style's cache.
+    platform::keepPalettes(*this);
 }
 
 void ErrorWindow::setButtonRoles(int index, bool isDefault, bool isCancel)

@@ -160,6 +160,8 @@ TEST_P(ValueBoxTest, PasteReplacesTheSelectionUnfiltered)
 TEST_P(ValueBoxTest, PasteFromAClipboardThatCannotDeliverChangesNothing)
 {
     ConverterWindow& w = open(GetParam());
+    w.activateWindow(); // the user's window: the selection outlives the error window
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     const QString source = sourceOf(GetParam());
     w.text1().setText(QStringLiteral("12.5"));
     w.text1().setSelection(0, 2);

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QTimer>
+#include <QWindow>
 
 namespace testing_support {
 
@@ -118,17 +119,21 @@ void GuiTest::TearDown()
     platform::clearFakeScreen();
 }
 
-void whenModal(std::function<void(QWidget*)> act, int timeoutMs)
+namespace {
+
+void pollForModal(std::function<void(QWidget*)> act, int timeoutMs, int intervalMs, bool exposed)
 {
     auto* timer = new QTimer;
     auto* clock = new QElapsedTimer;
     clock->start();
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, act, timeoutMs] {
+    timer->setInterval(intervalMs);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, act, timeoutMs, exposed] {
         QWidget* w = QApplication::activePopupWidget();
         if (!w)
             w = QApplication::activeModalWidget();
-        if (w && w->isVisible()) {
+        const bool ready = w && w->isVisible()
+            && (!exposed || (w->windowHandle() && w->windowHandle()->isExposed()));
+        if (ready) {
             timer->stop();
             timer->deleteLater();
             delete clock;
@@ -145,6 +150,18 @@ void whenModal(std::function<void(QWidget*)> act, int timeoutMs)
         }
     });
     timer->start();
+}
+
+} // namespace
+
+void whenModal(std::function<void(QWidget*)> act, int timeoutMs)
+{
+    pollForModal(std::move(act), timeoutMs, 10, false);
+}
+
+void whenShown(std::function<void(QWidget*)> act, int timeoutMs)
+{
+    pollForModal(std::move(act), timeoutMs, 0, true);
 }
 
 } // namespace testing_support

@@ -87,4 +87,9 @@ protected:
 // the test fails instead of hanging.
 void whenModal(std::function<void(QWidget*)> act, int timeoutMs = 5000);
 
+// The same without waiting between looks: runs `act` on the turn of the event
+// loop in which the modal widget (or popup) is first on the screen (exposed,
+// hence painted). For tests that open and close thousands of windows.
+void whenShown(std::function<void(QWidget*)> act, int timeoutMs = 5000);
+
 } // namespace testing_support

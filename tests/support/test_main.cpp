@@ -1,5 +1,7 @@
 // main() of every test binary: the offscreen platform unless another was
-// chosen, one application, a fixed locale.
+// chosen, one application with the program's style, a fixed locale.
+#include "platform/steady_style.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -22,6 +24,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale::c());
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    platform::installSteadyStyle();
     QApplication::setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();
 }
