@@ -1,0 +1,32 @@
+#include "app/launch.h"
+
+#include "converter/windows.h"
+#include "shell/pictures.h"
+#include "shell/program.h"
+
+#include "platform/desktop.h"
+
+#include <QApplication>
+
+namespace app {
+
+void choosePlatform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+void launch()
+{
+    QApplication::setApplicationName(QString::fromLatin1(platform::kProductName));
+    QApplication::setApplicationVersion(QString::fromLatin1(platform::kVersion));
+    QApplication::setWindowIcon(shell::programIcon());
+    // Only ending the program ends it, never the closing of its last window.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    shell::registerWindows();
+    converter::registerWindows();
+    shell::start();
+}
+
+} // namespace app
