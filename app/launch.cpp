@@ -5,6 +5,7 @@
 #include "shell/program.h"
 
 #include "platform/desktop.h"
+#include "platform/window_pixels.h"
 
 #include <QApplication>
 
@@ -23,6 +24,7 @@ void launch()
     QApplication::setWindowIcon(shell::programIcon());
     // Only ending the program ends it, never the closing of its last window.
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::releasePixelsOfHiddenWindows();
 
     shell::registerWindows();
     converter::registerWindows();
