@@ -21,7 +21,6 @@ void launch()
 {
     QApplication::setApplicationName(QString::fromLatin1(platform::kProductName));
     QApplication::setApplicationVersion(QString::fromLatin1(platform::kVersion));
-    QApplication::setWindowIcon(shell::programIcon());
     // Only ending the program ends it, never the closing of its last window.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::releasePixelsOfHiddenWindows();
@@ -29,6 +28,8 @@ void launch()
     shell::registerWindows();
     converter::registerWindows();
     shell::start();
+    // The start-up box has drawn the icon for itself by now.
+    QApplication::setWindowIcon(shell::programIcon());
 }
 
 } // namespace app

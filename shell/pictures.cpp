@@ -290,11 +290,12 @@ QPixmap motifPicture(Motif motif, QSize size)
     return pixmap;
 }
 
-QPixmap titlePicture(QSize size, const QRect& plate, const QString& smallPrint)
+QImage titleImage(QSize size, const QRect& plate, const QString& smallPrint)
 {
-    QPixmap pixmap = blank(size);
-    const QRectF area(QPointF(0, 0), QSizeF(pixmap.size()));
-    QPainter p(&pixmap);
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const QRectF area(QPointF(0, 0), QSizeF(image.size()));
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
     // Deep blue ground with a lattice of fine diagonal lines.
@@ -358,7 +359,13 @@ QPixmap titlePicture(QSize size, const QRect& plate, const QString& smallPrint)
         p.drawLine(plate.bottomLeft(), plate.bottomRight());
         p.drawLine(plate.topRight(), plate.bottomRight());
     }
-    return pixmap;
+    p.end();
+    return image;
+}
+
+QPixmap titlePicture(QSize size, const QRect& plate, const QString& smallPrint)
+{
+    return QPixmap::fromImage(titleImage(size, plate, smallPrint));
 }
 
 QPixmap chartPicture(const ChartTable& table, QSize size)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QSize>
@@ -34,6 +35,8 @@ QPixmap motifPicture(Motif motif, QSize size);
 // The product's title in large letters over a patterned background, a line of
 // small print under it, and a raised plate at `plate` (pixels).
 QPixmap titlePicture(QSize size, const QRect& plate, const QString& smallPrint);
+// The same as an image, which a thread other than the main one may draw.
+QImage titleImage(QSize size, const QRect& plate, const QString& smallPrint);
 
 // A chart table in black print on grey, titled at its top.
 QPixmap chartPicture(const ChartTable& table, QSize size);

@@ -2,6 +2,9 @@
 
 #include "shell/pictures.h"
 
+#include <future>
+#include <memory>
+
 namespace shell {
 
 TitleFace buildTitleFace(QWidget& window, const QRectF& pictureTw, const QRectF& plateTw, const QString& tag,
@@ -15,8 +18,19 @@ TitleFace buildTitleFace(QWidget& window, const QRectF& pictureTw, const QRectF&
     platform::placeTw(*plate, plateTw.left(), plateTw.top(), plateTw.width(), plateTw.height());
     plate->setTag(tag);
 
-    picture->setPicture([plate = plate->geometry(), smallPrint](QSize size) {
-        return titlePicture(size, plate, smallPrint);
+    // The window's first paint waits for the picture, drawn meanwhile on a
+    // thread of its own while the window gets ready to show; later paints draw
+    // it there and then.
+    const QRect plateRect = plate->geometry();
+    auto ahead = std::make_shared<std::future<QImage>>(std::async(
+        std::launch::async, [size = picture->size(), plateRect, smallPrint] { return titleImage(size, plateRect, smallPrint); }));
+    picture->setPicture([ahead, plateRect, smallPrint](QSize size) {
+        if (ahead->valid()) {
+            QImage drawn = ahead->get();
+            if (drawn.size() == size)
+                return QPixmap::fromImage(std::move(drawn));
+        }
+        return titlePicture(size, plateRect, smallPrint);
     });
 
     auto* tips = new QObject(&window);
