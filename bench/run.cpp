@@ -62,29 +62,30 @@ void takeLine(const std::string& line, Run& run, Clock::time_point started)
         run.figures[line.substr(0, space)] = line.substr(space + 1);
 }
 
-// What a run wrote on its standard error, shown only when it failed.
-std::string errorLog()
+// What a run wrote on its standard error, shown only when it failed; the file
+// goes when the runner ends.
+const char* errorLog()
 {
-    static std::string path = [] {
-        char name[] = "/tmp/velmar_bench_run-XXXXXX";
-        const int fd = mkstemp(name);
+    static char path[] = "/tmp/velmar_bench_run-XXXXXX";
+    static const bool made = [] {
+        const int fd = mkstemp(path);
         if (fd < 0)
             fail("no file for the programs' messages");
         close(fd);
-        return std::string(name);
+        std::atexit([] { std::remove(path); });
+        return true;
     }();
-    return path;
+    return made ? path : nullptr;
 }
 
 [[noreturn]] void failRun(const char* program, const char* what)
 {
-    if (std::FILE* log = std::fopen(errorLog().c_str(), "r")) {
+    if (std::FILE* log = std::fopen(errorLog(), "r")) {
         char line[512];
         while (std::fgets(line, sizeof line, log))
             std::fputs(line, stderr);
         std::fclose(log);
     }
-    std::remove(errorLog().c_str());
     fail(std::string(program) + " " + what);
 }
 
@@ -96,7 +97,7 @@ Run runOnce(const char* program)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorLog().c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorLog(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
@@ -161,7 +162,7 @@ struct Row {
     double scale;          // figure units per reported unit
     std::string key;       // the program's figure
     std::string bareKey;   // the bare program's figure to compare with, or none
-    double limit;          // the target: a ratio where compared, else a figure
+    std::optional<double> limit; // the target: a ratio where compared, else a figure
     const char* target;
 };
 
@@ -188,8 +189,9 @@ void printRow(const Row& row, const std::vector<Run>& program, const std::vector
     }
     char ourText[64];
     std::snprintf(ourText, sizeof ourText, "%.1f %s", value, row.unit);
+    const char* met = !row.limit ? "" : judged <= *row.limit ? "yes" : "no";
     std::printf("| %-38s | %10s | %9s | %-17s | %-8s | %-4s |\n", row.figure, ourText, compared.c_str(),
-                ratioText.c_str(), row.target, judged <= row.limit ? "yes" : "no");
+                ratioText.c_str(), row.target, met);
 }
 
 } // namespace
@@ -230,11 +232,10 @@ int main(int argc, char** argv)
         {"start-up to the start-up box shown", "ms", 1e6, "startup-ns", "startup-ns", 1.2, "<= 1.2x"},
         {"toolbar button to six windows", "ms", 1e6, "windows-ns", "", 30, "< 30 ms"},
         {"one conversion, typed value to shown", "us", 1e3, "conversion-ns", "", 10, "< 10 us"},
-        {"peak memory after start-up", "MB", 1024, "startup-kb", "startup-kb", 1e9, "-"},
+        {"peak memory after start-up", "MB", 1024, "startup-kb", "startup-kb", std::nullopt, ""},
         {"peak memory, every window opened", "MB", 1024, "everything-kb", "startup-kb", 1.3, "<= 1.3x"},
     };
     for (const Row& row : rows)
         printRow(row, program, bare);
-    std::remove(errorLog().c_str());
     return 0;
 }
