@@ -43,5 +43,6 @@ fi
 
 cpu="$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)"
 os="$(sed -n 's/^PRETTY_NAME="\(.*\)"/\1/p' /etc/os-release)"
-echo "Machine: ${cpu:-unknown processor}, $(nproc) cores, ${os:-unknown system}"
+if [ "$platform" = offscreen ]; then where="Qt's offscreen platform"; else where="Xvfb without a window manager"; fi
+echo "Machine: ${cpu:-unknown processor}, $(nproc) cores, ${os:-unknown system}; $where"
 build-bench/bench/velmar_bench_run -n "$runs" build-bench/bench/velmar_bench build-bench/bench/velmar_bench_bare
