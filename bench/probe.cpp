@@ -28,9 +28,8 @@ public:
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             painted.insert(static_cast<QWidget*>(watched)->window());
-            if (firstShown) {
+            if (firstShown)
                 QTimer::singleShot(0, std::exchange(firstShown, nullptr));
-            }
         }
         return false;
     }
