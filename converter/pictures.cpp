@@ -2,8 +2,6 @@
 
 #include "shell/pictures.h"
 
-#include <QPixmapCache>
-
 namespace converter {
 
 namespace {
@@ -15,13 +13,8 @@ constexpr int kMotifSize = 64;
 // they use in the pixmap cache, so that loading six windows draws each once.
 QPixmap cached(shell::Motif motif, int size)
 {
-    const QString key = QStringLiteral("converter-motif-%1-%2").arg(static_cast<int>(motif)).arg(size);
-    QPixmap pm;
-    if (!QPixmapCache::find(key, &pm)) {
-        pm = shell::motifPicture(motif, QSize(size, size));
-        QPixmapCache::insert(key, pm);
-    }
-    return pm;
+    return shell::cachedPicture(QStringLiteral("converter-motif-%1-%2").arg(static_cast<int>(motif)).arg(size),
+                                [=] { return shell::motifPicture(motif, QSize(size, size)); });
 }
 
 shell::Motif buttonMotif(ButtonRole role)

@@ -155,7 +155,20 @@ void PictureBox::setTag(const QString& tag)
 void PictureBox::setPicture(const QPixmap& picture)
 {
     m_picture = picture;
+    m_drawing = nullptr;
     update();
+}
+
+void PictureBox::setPicture(PictureDrawing drawing)
+{
+    m_picture = QPixmap();
+    m_drawing = std::move(drawing);
+    update();
+}
+
+QPixmap PictureBox::picture() const
+{
+    return m_drawing ? m_drawing(size()) : m_picture;
 }
 
 void PictureBox::setBorder(bool border)
@@ -168,8 +181,9 @@ void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), QColor::fromRgb(kLightGrey));
-    if (!m_picture.isNull())
-        p.drawPixmap(rect(), m_picture);
+    const QPixmap shown = picture();
+    if (!shown.isNull())
+        p.drawPixmap(rect(), shown);
     if (m_border) {
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -66,6 +66,9 @@ private:
     bool m_pressed = false;
 };
 
+// Draws a picture of the given size.
+using PictureDrawing = std::function<QPixmap(QSize size)>;
+
 // A picture, stretched to the control's size, with an optional single-line border.
 class PictureBox : public QWidget {
     Q_OBJECT
@@ -77,7 +80,11 @@ public:
     QString tag() const { return m_tag; }
     void setTag(const QString& tag);
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return m_picture; }
+    // A large picture drawn at the box's size when the box is painted, and not
+    // kept: the window itself holds what it shows while it is shown.
+    void setPicture(PictureDrawing drawing);
+    // The picture as the box shows it.
+    QPixmap picture() const;
     void setBorder(bool border);
 
 signals:
@@ -92,6 +99,7 @@ protected:
 private:
     QString m_tag;
     QPixmap m_picture;
+    PictureDrawing m_drawing;
     bool m_border = false;
 };
 

@@ -15,13 +15,14 @@ namespace {
 
 const QString kCloseTag = QStringLiteral("DoubleClick to Close");
 
-// A raised panel that shows a picture inside its bevel.
+// A raised panel that shows a picture inside its bevel, drawn when it is
+// painted, as a picture box draws a large picture.
 class PicturePanel : public platform::Panel3D {
 public:
     using platform::Panel3D::Panel3D;
-    void setPicture(const QPixmap& picture)
+    void setPicture(platform::PictureDrawing drawing)
     {
-        m_picture = picture;
+        m_drawing = std::move(drawing);
         update();
     }
 
@@ -29,12 +30,15 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         platform::Panel3D::paintEvent(event);
+        if (!m_drawing)
+            return;
+        const QRect inside = rect().adjusted(2, 2, -2, -2);
         QPainter p(this);
-        p.drawPixmap(rect().adjusted(2, 2, -2, -2), m_picture);
+        p.drawPixmap(inside, m_drawing(inside.size()));
     }
 
 private:
-    QPixmap m_picture;
+    platform::PictureDrawing m_drawing;
 };
 
 } // namespace
@@ -57,19 +61,19 @@ ChartWindow::ChartWindow(const Design& design)
     setProperty("tag", kCloseTag);
     setWindowIcon(programIcon());
 
-    const ChartTable table = design.table();
+    const auto drawing = [table = design.table()](QSize size) { return chartPicture(table, size); };
     if (design.holder == Holder::PictureBox) {
         auto* picture = new platform::PictureBox(QStringLiteral("Picture1"), this);
         platform::placeTw(*picture, 0, 0, design.holderWidth, design.holderHeight);
         picture->setTag(kCloseTag);
-        picture->setPicture(chartPicture(table, picture->size()));
+        picture->setPicture(drawing);
         connect(picture, &platform::PictureBox::doubleClicked, this,
                 [this] { platform::entry([&] { chartDblClick(); }); });
     } else {
         auto* panel = new PicturePanel(QStringLiteral("PZPanel1"), this);
         platform::placeTw(*panel, 0, 0, design.holderWidth, design.holderHeight);
         panel->setTag(kCloseTag);
-        panel->setPicture(chartPicture(table, panel->size() - QSize(4, 4)));
+        panel->setPicture(drawing);
         connect(panel, &platform::Panel3D::doubleClicked, this,
                 [this] { platform::entry([&] { chartDblClick(); }); });
     }

@@ -22,12 +22,13 @@ IntroBox::IntroBox()
 {
     setCaption(QStringLiteral("Velmar's IntroBox"));
     setProperty("tag", QStringLiteral("Double-Click to open program."));
-    setWindowIcon(programIcon());
 
+    // The face first: its picture is drawn while the rest of the box is built.
     const TitleFace face = buildTitleFace(*this, QRectF(0, 0, 6024, 3588), QRectF(1644, 2340, 2616, 660),
                                           kPictureTag, QStringLiteral("Unit Conversion Calculator"));
     m_picture = face.picture;
     m_panel = face.plate;
+    setWindowIcon(programIcon());
 
     connect(m_picture, &platform::PictureBox::doubleClicked, this,
             [this] { platform::entry([&] { Picture1_DblClick(); }); });

@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPolygonF>
 #include <QRadialGradient>
 
@@ -303,7 +304,9 @@ QPixmap titlePicture(QSize size, const QRect& plate, const QString& smallPrint)
     p.fillRect(area, ground);
     p.setPen(QPen(QColor(255, 255, 255, 36), 1));
     const double step = 9;
-    const double reach = area.width() + area.height();
+    // A line whose start lies a pixel or more right of the picture does not
+    // touch it, not even with its anti-aliased edge and square cap.
+    const double reach = area.width() + 1;
     for (double d = -area.height(); d < reach; d += step) {
         p.drawLine(QPointF(d, 0), QPointF(d + area.height(), area.height()));
         p.drawLine(QPointF(d, area.height()), QPointF(d + area.height(), 0));
@@ -355,6 +358,7 @@ QPixmap titlePicture(QSize size, const QRect& plate, const QString& smallPrint)
         p.drawLine(plate.bottomLeft(), plate.bottomRight());
         p.drawLine(plate.topRight(), plate.bottomRight());
     }
+    p.end();
     return pixmap;
 }
 
@@ -437,11 +441,12 @@ QPixmap chartPicture(const ChartTable& table, QSize size)
     return pixmap;
 }
 
-QIcon programIcon()
+namespace {
+
+QPixmap iconPicture(int side)
 {
-    QIcon icon;
-    for (const int side : {16, 32, 48, 64}) {
-        QPixmap pixmap = blank(QSize(side, side));
+    QPixmap pixmap = blank(QSize(side, side));
+    {
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(side / 32.0, side / 32.0);
@@ -461,10 +466,28 @@ QIcon programIcon()
         p.drawLine(QPointF(5, 26.5), QPointF(27, 26.5));
         for (int i = 0; i <= 11; ++i)
             p.drawLine(QPointF(5 + i * 2, 26.5), QPointF(5 + i * 2, i % 5 ? 25.2 : 24));
-        p.end();
-        icon.addPixmap(pixmap);
     }
+    return pixmap;
+}
+
+} // namespace
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int side : {16, 32, 48, 64})
+        icon.addPixmap(cachedPicture(QStringLiteral("program-icon-%1").arg(side), [side] { return iconPicture(side); }));
     return icon;
+}
+
+QPixmap cachedPicture(const QString& key, const std::function<QPixmap()>& draw)
+{
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = draw();
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
 }
 
 } // namespace shell

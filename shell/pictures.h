@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 namespace shell {
 
 struct ChartTable;
@@ -36,6 +38,11 @@ QPixmap titlePicture(QSize size, const QRect& plate, const QString& smallPrint);
 // A chart table in black print on grey, titled at its top.
 QPixmap chartPicture(const ChartTable& table, QSize size);
 
+// The program's icon at 16, 32, 48 and 64 pixels, drawn on its first use.
 QIcon programIcon();
+
+// A picture drawn on its first use and then taken from the pixmap cache under
+// `key`; should the cache have dropped it, it is drawn again.
+QPixmap cachedPicture(const QString& key, const std::function<QPixmap()>& draw);
 
 } // namespace shell

@@ -15,7 +15,9 @@ TitleFace buildTitleFace(QWidget& window, const QRectF& pictureTw, const QRectF&
     platform::placeTw(*plate, plateTw.left(), plateTw.top(), plateTw.width(), plateTw.height());
     plate->setTag(tag);
 
-    picture->setPicture(titlePicture(picture->size(), plate->geometry(), smallPrint));
+    // Drawn when the box is painted; the window holds what it shows.
+    const QRect plateRect = plate->geometry();
+    picture->setPicture([plateRect, smallPrint](QSize size) { return titlePicture(size, plateRect, smallPrint); });
 
     auto* tips = new QObject(&window);
     tips->setObjectName(QStringLiteral("Tips1"));

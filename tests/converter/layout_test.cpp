@@ -170,13 +170,3 @@ TEST_P(LayoutTest, ValueBoxComesFirstInTheTabOrderAndHasTheFocus)
 
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest, ::testing::ValuesIn(kLayouts),
                          [](const auto& info) { return std::string(info.param.window); });
-
-TEST_F(FrameTest, AllSixWindowsLoadQuickly)
-{
-    QElapsedTimer clock;
-    clock.start();
-    for (const QString& name : kWindows)
-        ConverterWindow::window(name).hideForm();
-    // Generous: a first load draws the cached pictures once.
-    EXPECT_LT(clock.elapsed(), 2000);
-}

@@ -1,6 +1,7 @@
 #include "shell_fixture.h"
 
 #include "shell/charts.h"
+#include "shell/pictures.h"
 
 #include "platform/controls.h"
 #include "platform/desktop.h"
@@ -132,6 +133,54 @@ TEST_F(ShellTest, AboutBoxPlacedOnceAndClosedByItsPictureOrPanel)
     EXPECT_DOUBLE_EQ(again.leftTw(), 1782);
     QTest::mouseDClick(again.findChild<QWidget*>(QStringLiteral("Picture1")), Qt::LeftButton);
     EXPECT_FALSE(platform::isFormLoaded(kAbout));
+}
+
+// The large pictures are drawn when their windows paint, and only then: what
+// a window shows is what the picture functions draw at its holder's size.
+TEST_F(ShellTest, TitleAndChartPicturesShowAsDrawn)
+{
+    // The pixels a holder shows of its own, its plate left out, against a picture.
+    const auto showsAsDrawn = [](QWidget& holder, const QRect& area, const QPixmap& picture) {
+        for (QWidget* child : holder.findChildren<QWidget*>())
+            child->hide();
+        const QImage shown = holder.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = picture.toImage().convertToFormat(QImage::Format_RGB32);
+        if (shown.size() != drawn.size())
+            return testing::AssertionFailure() << "shown at another size";
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixel(x, y) != drawn.pixel(x, y))
+                    return testing::AssertionFailure() << "first difference at " << x << ", " << y;
+            }
+        }
+        return testing::AssertionSuccess();
+    };
+
+    const std::pair<QString, QString> titles[] = {
+        {kIntro, QStringLiteral("Unit Conversion Calculator")},
+        {kAbout, QStringLiteral("Version %1").arg(QString::fromLatin1(platform::kVersion))},
+    };
+    for (const auto& [name, smallPrint] : titles) {
+        SCOPED_TRACE(name.toStdString());
+        auto* picture = platform::form(name).findChild<platform::PictureBox*>(QStringLiteral("Picture1"));
+        ASSERT_NE(picture, nullptr);
+        const QRect plate = picture->findChild<QWidget*>(QStringLiteral("SSPanel1"))->geometry();
+        EXPECT_TRUE(showsAsDrawn(*picture, picture->rect(), shell::titlePicture(picture->size(), plate, smallPrint)));
+    }
+
+    QWidget* dewPoint = platform::form(QStringLiteral("frmDewPoint")).findChild<QWidget*>(QStringLiteral("Picture1"));
+    ASSERT_NE(dewPoint, nullptr);
+    EXPECT_TRUE(showsAsDrawn(*dewPoint, dewPoint->rect(), shell::chartPicture(shell::dewPointTable(), dewPoint->size())));
+    // The panels draw theirs inside their bevels.
+    const std::pair<const char*, shell::ChartTable (*)()> panels[] = {
+        {"frmHeatIndex", &shell::heatIndexTable}, {"frmWindChill", &shell::windChillTable}};
+    for (const auto& [name, table] : panels) {
+        SCOPED_TRACE(name);
+        QWidget* panel = platform::form(QString::fromLatin1(name)).findChild<QWidget*>(QStringLiteral("PZPanel1"));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(showsAsDrawn(*panel, panel->rect().adjusted(2, 2, -2, -2),
+                                 shell::chartPicture(table(), panel->size() - QSize(4, 4))));
+    }
 }
 
 TEST_F(ShellTest, ChartWindowsInTheBottomLeftCornerClosedByADoubleClick)
