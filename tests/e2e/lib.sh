@@ -71,7 +71,8 @@ step() {
     echo "--- ${SECONDS}s: $*"
 }
 
-# Saves a picture of the whole screen, numbered in the order taken.
+# Saves a picture of the screen, numbered in the order taken:
+# shot NAME [LEFT TOP WIDTH HEIGHT] (the whole screen without a part given).
 shot() {
     e2e_step=$((e2e_step + 1))
     "$e2e_shooter" "$(printf '%s/%02d-%s.png' "$e2e_outdir" "$e2e_step" "$1")" "${@:2}" 2>/dev/null || true
