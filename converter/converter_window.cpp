@@ -105,8 +105,7 @@ ConverterWindow::ConverterWindow(const WindowRecord& record)
     , m_source(latin(record.traceSource))
 {
     setCaption(latin(record.caption));
-    if (!record.inTaskBar)
-        setWindowFlag(Qt::Tool, true);
+    setInTaskBar(record.inTaskBar);
     setWindowIcon(QIcon(motifPicture(record.motif)));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, record.background == WindowColour::LightGrey

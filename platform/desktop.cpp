@@ -2,6 +2,7 @@
 
 #include "platform/accessories.h"
 #include "platform/errors.h"
+#include "platform/native_window.h"
 #include "platform/steady_style.h"
 #include "platform/x11_clipboard.h"
 
@@ -12,8 +13,10 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,14 +41,22 @@ void setDesktop(Desktop* replacement)
 
 void QtDesktop::messageBox(MsgIcon icon, const QString& title, const QString& text)
 {
-    QMessageBox box(icon == MsgIcon::Information ? QMessageBox::Information : QMessageBox::Warning,
-                    title, text, QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("MessageBox"));
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
+    // The box belongs to the window the user was working in, so that the
+    // keyboard goes back there when it closes. That window may be released
+    // while the box waits, and the box with it.
+    const QPointer<QWidget> owner = QApplication::activeWindow();
+    const QPointer<QMessageBox> box = new QMessageBox(
+        icon == MsgIcon::Information ? QMessageBox::Information : QMessageBox::Warning, title, text,
+        QMessageBox::Ok, owner);
+    box->setObjectName(QStringLiteral("MessageBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::ApplicationModal);
     // A message box must never hide behind one of our topmost windows.
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    box.exec();
+    box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box->exec();
+    delete box.data();
+    if (owner && owner->isVisible())
+        owner->activateWindow();
 }
 
 std::optional<QString> Desktop::readClipboard()
@@ -204,17 +215,15 @@ void setTopmost(QWidget& window, bool topmost)
 {
     if (isTopmost(window) == topmost)
         return;
-    const bool visible = window.isVisible();
-    const QPoint pos = window.pos();
-    const bool noActivate = window.testAttribute(Qt::WA_ShowWithoutActivating);
-    // Changing the flag re-creates the native window and hides it: show it
-    // again where it was, without taking the focus.
-    window.setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-    window.move(pos);
-    if (visible) {
-        window.setAttribute(Qt::WA_ShowWithoutActivating, true);
-        window.show();
-        window.setAttribute(Qt::WA_ShowWithoutActivating, noActivate);
+    Qt::WindowFlags flags = window.windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, topmost);
+    // The widget's own setWindowFlags() would re-create the native window,
+    // hidden, under a new id and without the keyboard. The window's flags are
+    // changed in place instead; a window not created yet takes them when it is.
+    window.overrideWindowFlags(flags);
+    if (QWindow* handle = window.windowHandle()) {
+        handle->setFlags(flags);
+        applyMotifHints(window);
     }
 }
 

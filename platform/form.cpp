@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include "platform/native_window.h"
 #include "platform/screen.h"
 
 #include <QCloseEvent>
@@ -8,6 +9,7 @@
 #include <QHash>
 #include <QMoveEvent>
 #include <QPointer>
+#include <QWindow>
 
 #include <cmath>
 
@@ -26,7 +28,31 @@ Registry& registry()
     return r;
 }
 
+// Where an edge of a window goes when its outer size along that axis changes
+// from `was` to `now`: a window centred on the screen stays centred, one that
+// ended at the screen's far edge stays there, any other keeps its edge. Centring
+// on whole twips may be off the exact middle by up to a twip.
+double placedAgain(double edge, double was, double now, double screenSize)
+{
+    constexpr double kSlack = 1;
+    if (std::abs(edge - (screenSize - was) / 2) <= kSlack)
+        return (screenSize - now) / 2;
+    if (std::abs(edge + was - screenSize) <= kSlack)
+        return screenSize - now;
+    return edge;
+}
+
 } // namespace
+
+Qt::WindowFlags windowFlagsFor(BorderStyle border, bool inTaskBar)
+{
+    Qt::WindowFlags flags = inTaskBar ? Qt::Window : Qt::Tool;
+    if (border == BorderStyle::None)
+        flags |= Qt::FramelessWindowHint;
+    else
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    return flags;
+}
 
 FrameModel frameModel(BorderStyle style)
 {
@@ -50,12 +76,7 @@ Form::Form(const QString& name, BorderStyle border, double clientWidthTw, double
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    Qt::WindowFlags flags = Qt::Window;
-    if (border == BorderStyle::None)
-        flags |= Qt::FramelessWindowHint;
-    else
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    setWindowFlags(flags);
+    setWindowFlags(windowFlagsFor(border, m_inTaskBar));
     applyGeometry();
 }
 
@@ -67,14 +88,25 @@ Form::~Form()
         loaded.erase(it);
 }
 
+void Form::setInTaskBar(bool inTaskBar)
+{
+    m_inTaskBar = inTaskBar;
+    setWindowFlags(windowFlagsFor(m_border, inTaskBar) | (windowFlags() & Qt::WindowStaysOnTopHint));
+}
+
+FrameModel Form::frame() const
+{
+    return m_realFrame ? *m_realFrame : frameModel(m_border);
+}
+
 double Form::widthTw() const
 {
-    return m_clientWidth + frameModel(m_border).extraWidth();
+    return m_clientWidth + frame().extraWidth();
 }
 
 double Form::heightTw() const
 {
-    return m_clientHeight + frameModel(m_border).extraHeight();
+    return m_clientHeight + frame().extraHeight();
 }
 
 void Form::moveTo(double leftTw, double topTw)
@@ -86,12 +118,12 @@ void Form::moveTo(double leftTw, double topTw)
 
 void Form::setWidthTw(double widthTw)
 {
-    setClientSizeTw(std::max(0.0, widthTw - frameModel(m_border).extraWidth()), m_clientHeight);
+    setClientSizeTw(std::max(0.0, widthTw - frame().extraWidth()), m_clientHeight);
 }
 
 void Form::setHeightTw(double heightTw)
 {
-    setClientSizeTw(m_clientWidth, std::max(0.0, heightTw - frameModel(m_border).extraHeight()));
+    setClientSizeTw(m_clientWidth, std::max(0.0, heightTw - frame().extraHeight()));
 }
 
 void Form::setClientSizeTw(double widthTw, double heightTw)
@@ -109,10 +141,41 @@ void Form::applyGeometry()
     m_applying = false;
 }
 
+// The first real frame: until a window manager has framed the window, its
+// outer size came from the fixed model, and a window placed from that is placed
+// again from the real one.
+bool Form::noticeFrame()
+{
+    if (m_realFrame)
+        return false;
+    const std::optional<QMargins> margins = frameOf(*this);
+    if (!margins)
+        return false;
+    const ScreenMetrics s = platform::screen();
+    const double modelWidth = widthTw();
+    const double modelHeight = heightTw();
+    m_realFrame = FrameModel{margins->left() * s.twipsPerPixelX, margins->top() * s.twipsPerPixelY,
+                             margins->right() * s.twipsPerPixelX, margins->bottom() * s.twipsPerPixelY};
+    m_left = placedAgain(m_left, modelWidth, widthTw(), s.width);
+    m_top = placedAgain(m_top, modelHeight, heightTw(), s.height);
+    applyGeometry();
+    return true;
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle())
+        noticeFrame();
+    return QWidget::eventFilter(watched, event);
+}
+
 void Form::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     if (m_applying || !isVisible())
+        return;
+    // The window manager framing the window moves it, not the user.
+    if (noticeFrame())
         return;
     // The user dragged the window: take its new place, but keep the fractions
     // of a place we set ourselves while the pixels still agree with it.
@@ -131,11 +194,26 @@ void Form::closeEvent(QCloseEvent* event)
     unload();
 }
 
-void Form::showForm()
+void Form::present()
 {
     applyGeometry();
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    // The native window first, so that its decorations are settled before the
+    // window manager sees it, and its first exposure tells the frame.
+    winId();
+    applyMotifHints(*this);
+    windowHandle()->installEventFilter(this);
     show();
     raise();
+    // Showing a window activates it; a window manager need not do so by itself
+    // (tool windows, for one), and without one this gives it the keyboard.
+    activateWindow();
+}
+
+void Form::showForm()
+{
+    present();
 }
 
 void Form::showModal()
@@ -144,13 +222,10 @@ void Form::showModal()
     if (isVisible())
         hide();
     setWindowModality(Qt::ApplicationModal);
-    applyGeometry();
     QEventLoop loop;
     connect(this, &Form::modalEnded, &loop, &QEventLoop::quit);
     ++m_modalDepth;
-    show();
-    raise();
-    activateWindow();
+    present();
     loop.exec();
     if (self) {
         --m_modalDepth;

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -24,6 +25,11 @@ struct FrameModel {
 };
 FrameModel frameModel(BorderStyle style);
 
+// The window flags of a border style. No window of the program has a control
+// box or a minimise or maximise button, so a title bar is all a border brings.
+// A window kept out of the task bar is a tool window.
+Qt::WindowFlags windowFlagsFor(BorderStyle border, bool inTaskBar);
+
 class Form : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
@@ -37,6 +43,15 @@ public:
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
     BorderStyle borderStyle() const { return m_border; }
+    // Whether the desktop lists the window in its task bar; set it before the
+    // window is first shown.
+    void setInTaskBar(bool inTaskBar);
+    bool isInTaskBar() const { return m_inTaskBar; }
+
+    // What the border adds around the client area, in twips: the window
+    // manager's real frame once it has framed the window, the fixed model of
+    // the border style until then.
+    FrameModel frame() const;
 
     // The outer frame in twips. Positions keep their fractions.
     double leftTw() const { return m_left; }
@@ -50,7 +65,8 @@ public:
     void setHeightTw(double heightTw);
     void setClientSizeTw(double widthTw, double heightTw);
 
-    // Shows the window without waiting.
+    // Shows the window without waiting and activates it, so that the keyboard
+    // goes to it; a window the user minimised comes back normal.
     void showForm();
     // Shows the window modally: runs its own events until the window is hidden
     // or unloaded. The window may be gone when this returns.
@@ -78,11 +94,16 @@ protected:
 
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyGeometry();
+    void present();
+    bool noticeFrame();
 
     BorderStyle m_border;
+    bool m_inTaskBar = true;
+    std::optional<FrameModel> m_realFrame;
     double m_left = 0, m_top = 0;
     double m_clientWidth, m_clientHeight;
     bool m_loaded = false;

@@ -8,13 +8,35 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace platform;
 using testing_support::GuiTest;
 
 class DesktopTest : public GuiTest {};
+
+namespace {
+
+// Counts the hides and shows a widget goes through.
+class HideShowCounter : public QObject {
+public:
+    explicit HideShowCounter(QWidget& w) { w.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide || event->type() == QEvent::Show)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
 
 TEST_F(DesktopTest, ErrorTable)
 {
@@ -83,22 +105,37 @@ TEST_F(DesktopTest, ClipboardText)
     EXPECT_EQ(clipboardText(), QString());
 }
 
-TEST_F(DesktopTest, TopmostKeepsPlaceAndSize)
+TEST_F(DesktopTest, TopmostChangesTheWindowInPlace)
 {
+    QWidget other;
     QWidget w;
     w.setGeometry(100, 120, 200, 80);
     w.show();
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     const QRect before = w.geometry();
-    setTopmost(w, true);
-    EXPECT_TRUE(isTopmost(w));
-    EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.geometry(), before);
-    setTopmost(w, true);
-    EXPECT_TRUE(isTopmost(w));
-    setTopmost(w, false);
-    EXPECT_FALSE(isTopmost(w));
-    EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.geometry(), before);
+    const WId id = w.winId();
+    HideShowCounter hidesAndShows(w);
+    for (const bool topmost : {true, true, false}) {
+        setTopmost(w, topmost);
+        EXPECT_EQ(isTopmost(w), topmost);
+        EXPECT_EQ(w.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), topmost);
+        // The same native window, never hidden, where it was, and the
+        // keyboard stays where it is.
+        EXPECT_EQ(w.winId(), id);
+        EXPECT_EQ(hidesAndShows.count, 0);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.geometry(), before);
+        EXPECT_EQ(QApplication::activeWindow(), &other);
+    }
+
+    // A window not created yet takes the state when it is.
+    QWidget later;
+    setTopmost(later, true);
+    EXPECT_EQ(later.windowHandle(), nullptr);
+    later.show();
+    EXPECT_TRUE(later.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST_F(DesktopTest, RealMessageBoxIsPlainTextAndAnsweredFromItsModalLoop)
@@ -127,4 +164,36 @@ TEST_F(DesktopTest, RealStartOfAnUnknownPathFailsWithFileNotFound)
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.number(), kErrFileNotFound);
     }
+}
+
+TEST_F(DesktopTest, RealMessageBoxBelongsToTheActiveWindowAndGivesItTheKeyboardBack)
+{
+    setDesktop(nullptr);
+    QWidget owner;
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    QWidget* parent = nullptr;
+    testing_support::whenModal([&](QWidget* w) {
+        parent = w->parentWidget();
+        qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+    });
+    messageBox(MsgIcon::Information, QStringLiteral("Help File"), QStringLiteral("x"));
+    EXPECT_EQ(parent, &owner);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&owner));
+
+    // The owner released while its box waits takes the box along.
+    QPointer<QWidget> released = new QWidget;
+    released->show();
+    released->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(released));
+    testing_support::whenModal([&](QWidget*) {
+        delete released.data();
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "the box outlived its owner";
+            box->close();
+        }
+    });
+    messageBox(MsgIcon::Exclamation, QStringLiteral("t"), QStringLiteral("x"));
+    EXPECT_FALSE(released);
 }

@@ -1,5 +1,6 @@
 #include "platform/entry.h"
 #include "platform/form.h"
+#include "platform/native_window.h"
 #include "platform/screen.h"
 
 #include "support/test_desktop.h"
@@ -7,7 +8,10 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+
+#include <utility>
 
 using namespace platform;
 using testing_support::GuiTest;
@@ -127,4 +131,64 @@ TEST_F(FormTest, ClosingTheLastWindowDoesNotEndTheProgram)
     f.showForm();
     f.close();
     EXPECT_FALSE(isFormLoaded(QStringLiteral("frmSelf")));
+}
+
+TEST_F(FormTest, NoBorderStyleAsksForWindowButtons)
+{
+    const std::pair<BorderStyle, bool> styles[] = {
+        {BorderStyle::None, false}, {BorderStyle::FixedSingle, true}, {BorderStyle::FixedDialog, true}};
+    for (const auto& [border, titleBar] : styles) {
+        for (const bool inTaskBar : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "border " << static_cast<int>(border) << ", task bar " << inTaskBar);
+            const Qt::WindowFlags flags = windowFlagsFor(border, inTaskBar);
+            EXPECT_EQ(flags & Qt::WindowType_Mask, inTaskBar ? Qt::Window : Qt::Tool);
+            EXPECT_FALSE(flags & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
+            EXPECT_EQ(flags.testFlag(Qt::FramelessWindowHint), !titleBar);
+
+            // A title bar alone is stated to the window manager both ways: no
+            // window menu, minimise or maximise decoration, no close,
+            // minimise or maximise function. A frameless window keeps Qt's
+            // own hints, which ask for no decorations at all.
+            const std::optional<MotifHints> hints = titleOnlyMotifHints(flags);
+            ASSERT_EQ(hints.has_value(), titleBar);
+            if (!hints)
+                continue;
+            const auto [hintFlags, functions, decorations, inputMode, status] = *hints;
+            EXPECT_EQ(hintFlags, kMwmHintsFunctions | kMwmHintsDecorations);
+            EXPECT_TRUE(decorations & kMwmDecorTitle);
+            EXPECT_FALSE(decorations & (kMwmDecorMenu | kMwmDecorMinimize | kMwmDecorMaximize));
+            EXPECT_TRUE(functions & kMwmFuncMove);
+            EXPECT_FALSE(functions & (kMwmFuncClose | kMwmFuncMinimize | kMwmFuncMaximize));
+        }
+    }
+    // A window that asks for a button of its own keeps Qt's hints.
+    EXPECT_FALSE(titleOnlyMotifHints(windowFlagsFor(BorderStyle::FixedSingle, true) | Qt::WindowCloseButtonHint));
+
+    // The flags survive the widget's own adjustments, and leaving the task bar
+    // keeps the topmost state.
+    auto& f = form<SelfClosing>(QStringLiteral("frmSelf"));
+    EXPECT_EQ(f.windowFlags(), windowFlagsFor(BorderStyle::FixedSingle, true));
+    f.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    f.setInTaskBar(false);
+    EXPECT_EQ(f.windowType(), Qt::Tool);
+    EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(titleOnlyMotifHints(f.windowFlags()).has_value());
+}
+
+TEST_F(FormTest, ShowingActivatesAndBringsAMinimisedWindowBackNormal)
+{
+    auto& f = form<SelfClosing>(QStringLiteral("frmSelf"));
+    f.showForm();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(f.isMinimized());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+
+    f.showForm();
+    EXPECT_FALSE(f.isMinimized());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
 }

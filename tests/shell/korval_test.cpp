@@ -3,9 +3,11 @@
 #include "shell/korval.h"
 
 #include "platform/desktop.h"
+#include "platform/native_window.h"
 #include "platform/screen.h"
 
 #include <QMoveEvent>
+#include <QTest>
 
 #include <functional>
 
@@ -132,6 +134,48 @@ TEST_F(ShellTest, CentringOnWholeTwipsRoundsHalvesToEvenAndCutsTheHalf)
         SCOPED_TRACE(row.width);
         TestForm window(platform::BorderStyle::None, row.width, row.height);
         shell::centreOnWholeTwips(window);
+        EXPECT_DOUBLE_EQ(window.leftTw(), row.left);
+        EXPECT_DOUBLE_EQ(window.topTw(), row.top);
+    }
+}
+
+TEST_F(ShellTest, PlacementWorksFromTheWindowManagersFrameOnceItHasFramedTheWindow)
+{
+    // The frame a window manager puts around shown windows: one pixel at the
+    // sides and the bottom, a 20-pixel title bar; wider and taller than the
+    // fixed model, so every placement from the model is off.
+    platform::setFrameSource([](const QWidget& w) -> std::optional<QMargins> {
+        if (!w.isVisible())
+            return std::nullopt;
+        return QMargins(1, 20, 1, 1);
+    });
+    const double width = 5160 + 2 * 15;
+    const double height = 1680 + 21 * 15;
+    const PlacementRow rows[] = {
+        {"centred", &KORVAL::CenterForm, width, height, (9600 - width) / 2, (7200 - height) / 2},
+        {"top edge, centred across", &KORVAL::TopAlign, width, height, (9600 - width) / 2, 0},
+        {"bottom-left corner", &KORVAL::BLAlign, width, height, 0, 7200 - height},
+        {"elsewhere keeps its place", [](platform::Form& w) { w.moveTo(300, 600); }, width, height, 300, 600},
+    };
+    for (const PlacementRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestForm window(platform::BorderStyle::FixedSingle, 5160, 1680);
+        // Placed while not shown: from the fixed model, then again from the
+        // real frame when the window is first mapped.
+        row.routine(window);
+        window.showForm();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_DOUBLE_EQ(window.widthTw(), row.width);
+        EXPECT_DOUBLE_EQ(window.heightTw(), row.height);
+        EXPECT_DOUBLE_EQ(window.leftTw(), row.left);
+        EXPECT_DOUBLE_EQ(window.topTw(), row.top);
+        EXPECT_EQ(window.pos(), QPoint(platform::twipsToPixelsX(row.left), platform::twipsToPixelsY(row.top)));
+
+        // Placed while shown, and after a hide and a show: the real frame.
+        window.moveTo(15, 15);
+        row.routine(window);
+        window.hideForm();
+        window.showForm();
         EXPECT_DOUBLE_EQ(window.leftTw(), row.left);
         EXPECT_DOUBLE_EQ(window.topTw(), row.top);
     }

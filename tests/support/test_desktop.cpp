@@ -1,6 +1,7 @@
 #include "support/test_desktop.h"
 
 #include "platform/errors.h"
+#include "platform/native_window.h"
 #include "platform/screen.h"
 #include "trace/trace.h"
 
@@ -116,6 +117,7 @@ void GuiTest::TearDown()
     platform::releaseAllForms();
     platform::setMousePointer(platform::kPointerDefault);
     platform::setDesktop(nullptr);
+    platform::setFrameSource({});
     platform::clearFakeScreen();
 }
 

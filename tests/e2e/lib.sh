@@ -1,0 +1,314 @@
+# Shared steps of the end-to-end tests, sourced by the scripts that drive the
+# real program: a virtual X server of their own with a window manager on it,
+# the program, its windows, the mouse and keyboard through xdotool, and what
+# the X server reports about the windows (xprop, xwininfo) and the clipboard
+# (xclip).
+#
+#   source lib.sh
+#   e2e_init PROGRAM SCREENSHOT_TOOL OUTPUT_DIR   # skips with 77 without the tools
+#   e2e_start_display                             # Xvfb and openbox
+#   e2e_start_program
+#   ...steps, each failing through `fail`...
+#
+# Every process started here is ended by its id when the script exits.
+
+# The screen of the virtual X server, in pixels.
+E2E_SCREEN_WIDTH=1024
+E2E_SCREEN_HEIGHT=768
+# How long a step may wait for the program or the window manager, in seconds.
+E2E_TIMEOUT="${E2E_TIMEOUT:-20}"
+
+e2e_pids=()
+e2e_step=0
+
+# --- set-up and clean-up -----------------------------------------------------
+
+e2e_init() {
+    e2e_program="$1"
+    e2e_shooter="$2"
+    e2e_outdir="$3"
+    local tool
+    for tool in Xvfb openbox xdotool xclip xprop xwininfo; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "SKIP: $tool is not installed"
+            exit 77
+        fi
+    done
+    mkdir -p "$e2e_outdir"
+    rm -f "$e2e_outdir"/*.png
+    e2e_work="$(mktemp -d)"
+    trap e2e_cleanup EXIT
+}
+
+e2e_cleanup() {
+    local i
+    # Last started, first ended: the program before the window manager before
+    # the X server.
+    for ((i = ${#e2e_pids[@]} - 1; i >= 0; i--)); do
+        kill "${e2e_pids[i]}" 2>/dev/null
+        kill -CONT "${e2e_pids[i]}" 2>/dev/null
+    done
+    wait 2>/dev/null
+    rm -rf "$e2e_work"
+}
+
+# Keeps the id of a process started in the background, to end it on exit.
+e2e_started() {
+    e2e_pids+=("$1")
+}
+
+fail() {
+    echo "FAIL: $*"
+    shot "failure"
+    if [ -s "$e2e_work/program.log" ]; then
+        echo "--- program output"
+        cat "$e2e_work/program.log"
+    fi
+    exit 1
+}
+
+step() {
+    echo "--- ${SECONDS}s: $*"
+}
+
+# Saves a picture of the screen, numbered in the order taken:
+# shot NAME [LEFT TOP WIDTH HEIGHT] (the whole screen without a part given).
+shot() {
+    e2e_step=$((e2e_step + 1))
+    "$e2e_shooter" "$(printf '%s/%02d-%s.png' "$e2e_outdir" "$e2e_step" "$1")" "${@:2}" 2>/dev/null || true
+}
+
+# Runs a command until it succeeds, every tenth of a second, for at most
+# E2E_TIMEOUT seconds. Fails when it never does.
+wait_until() {
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# A virtual X server of our own, and openbox managing it.
+e2e_start_display() {
+    local displayfile="$e2e_work/display" number
+    : > "$displayfile"
+    rm -f "$displayfile"
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}x24" -nolisten tcp \
+        3>"$displayfile" 2>"$e2e_work/xvfb.log" &
+    e2e_started $!
+    wait_until test -s "$displayfile" || fail "Xvfb did not start: $(cat "$e2e_work/xvfb.log")"
+    number="$(tr -dc '0-9' < "$displayfile")"
+    [ -n "$number" ] || fail "Xvfb gave no display number"
+    export DISPLAY=":$number"
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    export XDG_RUNTIME_DIR="$e2e_work"
+    # The window manager with its packaged settings, none of the user's.
+    XDG_CONFIG_HOME="$e2e_work/config" openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
+    e2e_started $!
+    wait_until e2e_wm_running || fail "openbox did not take the screen: $(cat "$e2e_work/openbox.log")"
+}
+
+e2e_wm_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# Starts the program; its output goes to the log shown on failure.
+e2e_start_program() {
+    "$e2e_program" >"$e2e_work/program.log" 2>&1 &
+    app_pid=$!
+    e2e_started "$app_pid"
+}
+
+# Waits until the program has ended by itself.
+e2e_wait_program_end() {
+    wait_until e2e_program_gone || fail "the program did not end"
+    wait "$app_pid"
+}
+
+e2e_program_gone() {
+    ! kill -0 "$app_pid" 2>/dev/null
+}
+
+# --- windows ---------------------------------------------------------------
+
+# Waits for a visible window whose title matches (a case-insensitive regular
+# expression), and prints its id.
+window() {
+    timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+}
+
+window_gone() {
+    ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}
+
+active_window() {
+    xdotool getactivewindow 2>/dev/null
+}
+
+is_active() {
+    [ "$(active_window)" = "$1" ]
+}
+
+# Waits until the window manager has made the window active.
+wait_active() {
+    wait_until is_active "$1" || fail "$2: window $1 is not active (active: $(active_window), focus: $(xdotool getwindowfocus 2>/dev/null))"
+}
+
+# Clicks with a mouse button at a point of a window's client area. The pointer
+# first goes one pixel aside: xdotool waits for it to move, which it would not
+# when it were already at the point.
+click_at() {
+    xdotool mousemove --window "$1" $(($2 + 1)) "$3" \
+        mousemove --sync --window "$1" "$2" "$3" click "${4:-1}"
+}
+
+# A property of a window as xprop prints it, after the "=" or ":".
+window_property() {
+    xprop -id "$1" "$2" 2>/dev/null | sed -n 's/^[^=:]*[=:] *//p'
+}
+
+# Whether the window's _NET_WM_STATE holds a state (ABOVE, HIDDEN, ...).
+has_net_state() {
+    window_property "$1" _NET_WM_STATE | grep -q "_NET_WM_STATE_$2"
+}
+
+# The window's ICCCM state: Normal, Iconic or Withdrawn.
+icccm_state() {
+    xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: *//p'
+}
+
+# The client area as the X server reports it: "left top width height".
+client_geometry() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X/ { x = $NF }
+        /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF }
+        /^ *Height:/ { h = $NF }
+        END { print x, y, w, h }'
+}
+
+# The outer frame the window manager has put around a window, from its client
+# area and _NET_FRAME_EXTENTS: "left top width height".
+outer_frame() {
+    local x y w h l r t b
+    read -r x y w h <<<"$(client_geometry "$1")"
+    read -r l r t b <<<"$(window_property "$1" _NET_FRAME_EXTENTS | tr -d ',')"
+    echo "$((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))"
+}
+
+# Whether two numbers lie within a tolerance of each other.
+near() {
+    local d=$(($1 - $2))
+    [ "${d#-}" -le "${3:-1}" ]
+}
+
+# --- the clipboard ---------------------------------------------------------
+
+clipboard() {
+    timeout 2 xclip -o -selection clipboard 2>/dev/null
+}
+
+# Waits until the clipboard holds the given text, and leaves what it holds
+# then (or after the wait, whatever it holds) in $clipboard_text.
+wait_clipboard() {
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    while :; do
+        clipboard_text="$(clipboard)"
+        [ "$clipboard_text" = "$1" ] && break
+        [ "$SECONDS" -lt "$deadline" ] || break
+        sleep 0.1
+    done
+}
+
+# Puts a text on the clipboard from an owner of our own (xclip in the
+# foreground, serving until someone else takes the clipboard over); its process
+# id is left in clipboard_owner, to stop or end it.
+own_clipboard() {
+    printf '%s' "$1" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+    clipboard_owner=$!
+    e2e_started "$clipboard_owner"
+}
+
+# --- the program's windows -------------------------------------------------
+
+# Titles that find each window, as xdotool search patterns.
+declare -A E2E_TITLE=(
+    [intro]="^Velmar's IntroBox$"
+    [toolbar]="Floating ToolBar$"
+    [help]="^Help File$"
+    [length]="Conversions  Angle, Energy, Length"
+    [square]="Conversions  Area, Mass Density"
+    [liquid]="Conversions  Liquid, Power"
+    [temperature]="Conversions  Force, Pressure, Temperature"
+    [time_vel]="Conversions  Time, Velocity"
+    [weight]="Conversions  Volume, Dry Weight"
+    [heat_index]="Conversions Heat Index Factor"
+)
+
+# Centres of the floating toolbar's buttons in its client area, in pixels
+# (their places in twips, on a panel that starts 48 twips left of the window).
+declare -A E2E_TOOLBAR_X=(
+    [wordpad]=20 [calculator]=52 [weight]=82 [length]=114 [liquid]=145
+    [temperature]=176 [time_vel]=208 [square]=240 [help]=270 [exit]=300
+)
+E2E_TOOLBAR_Y=21
+
+# Points of a converter window's client area: two spots of the source caption
+# panel, where the right button pops the menu up, and the value and result
+# boxes.
+E2E_PANEL_X=12
+E2E_PANEL_Y=(43 100)
+E2E_TEXT1_X=258
+E2E_TEXT1_Y=53
+E2E_TEXT2_X=258
+E2E_TEXT2_Y=91
+e2e_menus=0
+
+# Finds a window of the program by its short name (see E2E_TITLE).
+find_window() {
+    window "${E2E_TITLE[$1]}"
+}
+
+# Double-clicks the start-up box and leaves the floating toolbar's id in
+# $toolbar.
+open_toolbar() {
+    local intro
+    intro="$(find_window intro)"
+    [ -n "$intro" ] || fail "no start-up box"
+    xdotool mousemove --sync --window "$intro" 200 120 click --repeat 2 --delay 80 1
+    toolbar="$(find_window toolbar)"
+    [ -n "$toolbar" ] || fail "no floating toolbar"
+}
+
+# Clicks a button of the floating toolbar by its name (see E2E_TOOLBAR_X).
+toolbar_button() {
+    click_at "$toolbar" "${E2E_TOOLBAR_X[$1]}" "$E2E_TOOLBAR_Y"
+}
+
+# Pops up a converter window's menu with the right button and types keys into
+# it: converter_menu WINDOW u a s Down Return. The two spots take turns: two
+# presses at one spot in quick succession make a double-click, which pops
+# nothing up.
+converter_menu() {
+    local win="$1"
+    shift
+    click_at "$win" "$E2E_PANEL_X" "${E2E_PANEL_Y[e2e_menus++ % 2]}" 3
+    xdotool key --delay 60 "$@"
+}
+
+click_text1() {
+    click_at "$1" "$E2E_TEXT1_X" "$E2E_TEXT1_Y"
+}
+
+click_text2() {
+    click_at "$1" "$E2E_TEXT2_X" "$E2E_TEXT2_Y"
+}
+
+# Selects all of the box that has the focus in a converter window and copies
+# it with Edit > Copy; leaves the clipboard in $clipboard_text once it holds
+# the expected text (or whatever it holds after the wait).
+copy_focused_box() {
+    xdotool key ctrl+a
+    converter_menu "$1" e Down Return
+    wait_clipboard "$2"
+}
