@@ -221,12 +221,15 @@ wait_clipboard() {
 }
 
 # Puts a text on the clipboard from an owner of our own (xclip in the
-# foreground, serving until someone else takes the clipboard over); its process
-# id is left in clipboard_owner, to stop or end it.
+# foreground, serving until someone else takes the clipboard over), and waits
+# until it serves it; its process id is left in clipboard_owner, to stop or end
+# it.
 own_clipboard() {
     printf '%s' "$1" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
     clipboard_owner=$!
     e2e_started "$clipboard_owner"
+    wait_clipboard "$1"
+    [ "$clipboard_text" = "$1" ] || fail "xclip does not serve '$1' on the clipboard"
 }
 
 # --- the program's windows -------------------------------------------------

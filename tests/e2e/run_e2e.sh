@@ -126,6 +126,41 @@ xdotool key Escape Escape Escape Escape
 click_text1 "$length"
 xdotool key ctrl+a BackSpace
 
+# --- a paste from a clipboard whose owner does not answer --------------------
+
+# Edit > Paste into the value box of a window.
+paste_into_text1() {
+    click_text1 "$1"
+    xdotool key ctrl+a
+    converter_menu "$1" e Down Down Return
+}
+
+step "paste"
+own_clipboard "4321"
+paste_into_text1 "$length"
+copy_focused_box "$length" "4321"
+[ "$clipboard_text" = "4321" ] || fail "pasted 4321, the value box holds '$clipboard_text'"
+
+step "paste from an owner that does not answer"
+own_clipboard "999"
+kill -STOP "$clipboard_owner"
+started=$SECONDS
+paste_into_text1 "$length"
+box="$(window "^Velmar's Conversions$")"
+[ -n "$box" ] || fail "no message box for a clipboard that does not answer"
+waited=$((SECONDS - started))
+shot "paste-failed"
+[ "$waited" -le 8 ] || fail "the paste waited ${waited}s for the clipboard, more than one wait"
+xdotool key Return
+wait_until window_gone "^Velmar's Conversions$" || fail "the message box stays open"
+kill -KILL "$clipboard_owner"
+wait_active "$length" "after the failed paste"
+copy_focused_box "$length" "4321"
+[ "$clipboard_text" = "4321" ] || fail "a failed paste changed the value box to '$clipboard_text'"
+echo "failed paste reported after ${waited}s, the value box kept its text"
+click_text1 "$length"
+xdotool key ctrl+a BackSpace
+
 # --- message boxes give the keyboard back ------------------------------------
 
 step "help message from the toolbar"
