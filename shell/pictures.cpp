@@ -302,15 +302,24 @@ QPixmap titlePicture(QSize size, const QRect& plate, const QString& smallPrint)
     ground.setColorAt(0, QColor(16, 40, 96));
     ground.setColorAt(1, QColor(40, 92, 150));
     p.fillRect(area, ground);
-    p.setPen(QPen(QColor(255, 255, 255, 36), 1));
-    const double step = 9;
-    // A line whose start lies a pixel or more right of the picture does not
-    // touch it, not even with its anti-aliased edge and square cap.
-    const double reach = area.width() + 1;
-    for (double d = -area.height(); d < reach; d += step) {
-        p.drawLine(QPointF(d, 0), QPointF(d + area.height(), area.height()));
-        p.drawLine(QPointF(d, area.height()), QPointF(d + area.height(), 0));
+    // The lattice repeats every `step` pixels both ways: one tile of it,
+    // drawn with the lines running on past its edges, paves the picture.
+    constexpr int step = 9;
+    QPixmap tile(step, step);
+    tile.fill(Qt::transparent);
+    {
+        QPainter t(&tile);
+        t.setRenderHint(QPainter::Antialiasing);
+        t.setPen(QPen(QColor(255, 255, 255, 36), 1));
+        // The lines x - y = d - h and x + y = d of the picture, d a multiple of the step.
+        const int h = pixmap.height();
+        const int across = ((h % step) + step) % step;
+        for (int d = -2 * step; d <= 3 * step; d += step) {
+            t.drawLine(QPointF(d - across, 0), QPointF(d - across + 3 * step, 3 * step));
+            t.drawLine(QPointF(d, 0), QPointF(d - 3 * step, 3 * step));
+        }
     }
+    p.fillRect(area, QBrush(tile));
 
     // The title in two lines of large letters, shadowed.
     QFont title(QStringLiteral("Serif"));
