@@ -65,7 +65,7 @@ std::optional<QString> Desktop::readClipboard()
     // text or for each piece of a large one.
     constexpr int kClipboardWaitMs = 5000;
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && !clipboard->ownsClipboard()) {
+    if (onX11() && !clipboard->ownsClipboard()) {
         const x11::ClipboardRead read = x11::readClipboard(kClipboardWaitMs);
         switch (read.status) {
         case x11::ClipboardRead::Status::Text:

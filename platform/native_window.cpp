@@ -15,11 +15,6 @@ namespace {
 
 FrameSource g_frameSource;
 
-bool onX11()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
 xcb_connection_t* x11Connection()
 {
     if (!onX11())
@@ -43,6 +38,11 @@ xcb_atom_t motifHintsAtom(xcb_connection_t* connection)
 }
 
 } // namespace
+
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
 
 std::optional<MotifHints> titleOnlyMotifHints(Qt::WindowFlags flags)
 {

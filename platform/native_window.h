@@ -14,6 +14,9 @@ class QWidget;
 
 namespace platform {
 
+// Whether the program runs on an X server (Qt's xcb platform).
+bool onX11();
+
 // The Motif window-manager hints, as the window manager reads them from
 // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
 using MotifHints = std::array<quint32, 5>;

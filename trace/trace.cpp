@@ -97,7 +97,7 @@ void ReportInternalError(std::int32_t traceNumber, const QString& traceText,
 
 namespace detail {
 
-TrappedError trappedError(std::exception_ptr error)
+Failure failureOf(std::exception_ptr error, std::int32_t otherNumber)
 {
     try {
         std::rethrow_exception(error);
@@ -106,11 +106,11 @@ TrappedError trappedError(std::exception_ptr error)
     } catch (const std::bad_alloc&) {
         return {platform::kErrOutOfMemory, platform::errorText(platform::kErrOutOfMemory)};
     } catch (const std::exception& e) {
-        qWarning("internal error in a traced procedure: %s", e.what());
+        qWarning("unexpected failure: %s", e.what());
     } catch (...) {
-        qWarning("internal error in a traced procedure");
+        qWarning("unexpected failure");
     }
-    return {platform::kErrInternal, platform::errorText(platform::kErrInternal)};
+    return {otherNumber, platform::errorText(otherNumber)};
 }
 
 PopOnExit::~PopOnExit()

@@ -75,14 +75,14 @@ void ReportInternalError(std::int32_t traceNumber, const QString& traceText,
 
 namespace detail {
 
-// The error number and text under which a "+" procedure reports what left
-// its body: a run-time error as it is, running out of memory as error 7, and
-// anything else as the platform's internal error.
-struct TrappedError {
+// A failure as a run-time error's number and text.
+struct Failure {
     std::int32_t number;
     QString text;
 };
-TrappedError trappedError(std::exception_ptr error);
+// The number and text of what was thrown: a run-time error as it is, running
+// out of memory as error 7, anything else as `otherNumber`.
+Failure failureOf(std::exception_ptr error, std::int32_t otherNumber);
 
 // Pops a "+" procedure's entry when it goes out of scope, whichever way the
 // procedure is left; nothing it meets there escapes.
@@ -127,7 +127,8 @@ void plusProc(const QString& sourceFile, const QString& label, Body&& body)
         error = std::current_exception();
     }
     if (error) {
-        const detail::TrappedError trapped = detail::trappedError(error);
+        // Whatever else leaves the body is the platform's internal error.
+        const detail::Failure trapped = detail::failureOf(error, platform::kErrInternal);
         TraceCommand(TRAP_PROC, trapped.number, trapped.text, sourceFile, label);
     }
 }
