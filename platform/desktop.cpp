@@ -59,14 +59,19 @@ void QtDesktop::messageBox(MsgIcon icon, const QString& title, const QString& te
         owner->activateWindow();
 }
 
-std::optional<QString> Desktop::readClipboard()
+std::optional<QString> Desktop::readClipboard(Selection which)
 {
     // How long the owner of the clipboard may take to answer, for the whole
     // text or for each piece of a large one.
     constexpr int kClipboardWaitMs = 5000;
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (onX11() && !clipboard->ownsClipboard()) {
-        const x11::ClipboardRead read = x11::readClipboard(kClipboardWaitMs);
+    const QClipboard::Mode mode = which == Selection::Primary ? QClipboard::Selection : QClipboard::Clipboard;
+    if (which == Selection::Primary && !clipboard->supportsSelection())
+        return QString();
+    const bool ours = which == Selection::Primary ? clipboard->ownsSelection() : clipboard->ownsClipboard();
+    if (onX11() && !ours) {
+        const x11::ClipboardRead read =
+            x11::readClipboard(which == Selection::Primary ? "PRIMARY" : "CLIPBOARD", kClipboardWaitMs);
         switch (read.status) {
         case x11::ClipboardRead::Status::Text:
         case x11::ClipboardRead::Status::NoText:
@@ -77,7 +82,7 @@ std::optional<QString> Desktop::readClipboard()
             break;
         }
     }
-    return clipboard->text(QClipboard::Clipboard);
+    return clipboard->text(mode);
 }
 
 void QtDesktop::beep()

@@ -18,6 +18,10 @@ namespace platform {
 
 enum class MsgIcon { Information, Exclamation };
 
+// The two texts a box can paste: the clipboard (Edit > Paste, Ctrl+V,
+// Shift+Insert) and, on X11, the primary selection (the middle button).
+enum class Selection { Clipboard, Primary };
+
 // What the font dialog reads and writes.
 struct FontChoice {
     QString name;
@@ -52,10 +56,11 @@ public:
     virtual void popupMenu(QMenu& menu, const QPoint& globalPos) = 0;
     // Ends the program at once; the real desktop never returns.
     [[noreturn]] virtual void endProgram() = 0;
-    // The clipboard's plain text for a paste, asked for once: the empty text
-    // when the clipboard holds no text, nullopt when it cannot deliver (its
-    // owner does not answer in time, or goes away while answering).
-    virtual std::optional<QString> readClipboard();
+    // The plain text of the clipboard or the primary selection for a paste,
+    // asked for once: the empty text when it holds no text, nullopt when it
+    // cannot deliver (its owner does not answer in time, or goes away while
+    // answering).
+    virtual std::optional<QString> readClipboard(Selection which);
 };
 
 // The desktop in force: the real one unless a test has put its own in place.
@@ -124,7 +129,10 @@ private:
 
 // The clipboard's plain text; readClipboard() tells a clipboard that cannot
 // deliver apart from one that holds no text.
-inline std::optional<QString> readClipboard() { return desktop().readClipboard(); }
+inline std::optional<QString> readClipboard(Selection which = Selection::Clipboard)
+{
+    return desktop().readClipboard(which);
+}
 QString clipboardText();
 void setClipboardText(const QString& text);
 void clearClipboard();

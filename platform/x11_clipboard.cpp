@@ -31,7 +31,7 @@ constexpr xcb_atom_t kString = 31; // the predefined STRING atom: Latin-1 text
 // One connection of our own with an unseen window that receives the answer.
 class Session {
 public:
-    Session()
+    explicit Session(const char* selection)
     {
         int screenNumber = 0;
         m_conn = xcb_connect(nullptr, &screenNumber);
@@ -47,7 +47,7 @@ public:
         xcb_create_window(m_conn, XCB_COPY_FROM_PARENT, m_window, it.data->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
 
-        constexpr std::array<const char*, 4> names{"CLIPBOARD", "UTF8_STRING", "INCR", "VELMAR_CLIPBOARD_TEXT"};
+        const std::array<const char*, 4> names{selection, "UTF8_STRING", "INCR", "VELMAR_CLIPBOARD_TEXT"};
         std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
         for (std::size_t i = 0; i < names.size(); ++i)
             cookies[i] = xcb_intern_atom(m_conn, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
@@ -138,9 +138,9 @@ ClipboardRead failed()
 
 } // namespace
 
-ClipboardRead readClipboard(int timeoutMs)
+ClipboardRead readClipboard(const char* selection, int timeoutMs)
 {
-    Session s;
+    Session s(selection);
     if (!s.ok())
         return {};
     xcb_connection_t* c = s.conn();

@@ -23,10 +23,10 @@ struct ClipboardRead {
     QString text;
 };
 
-// Asks the owner of the CLIPBOARD selection for its text and waits at most
-// `timeoutMs` for each step of the answer (the whole answer, or each piece of
-// a large one). Never call it while this program owns the clipboard: nothing
-// would answer while the caller waits.
-ClipboardRead readClipboard(int timeoutMs);
+// Asks the owner of a selection ("CLIPBOARD" or "PRIMARY") for its text and
+// waits at most `timeoutMs` for each step of the answer (the whole answer, or
+// each piece of a large one). Never call it while this program owns the
+// selection: nothing would answer while the caller waits.
+ClipboardRead readClipboard(const char* selection, int timeoutMs);
 
 } // namespace platform::x11

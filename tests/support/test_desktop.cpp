@@ -49,12 +49,13 @@ void TestDesktop::popupMenu(QMenu& menu, const QPoint& globalPos)
     answer(menu);
 }
 
-std::optional<QString> TestDesktop::readClipboard()
+std::optional<QString> TestDesktop::readClipboard(platform::Selection which)
 {
     ++clipboardReads;
+    clipboardReadsOf.push_back(which);
     if (clipboardFails)
         return std::nullopt;
-    return Desktop::readClipboard();
+    return Desktop::readClipboard(which);
 }
 
 void TestDesktop::endProgram()

@@ -39,7 +39,7 @@ public:
     void startProgram(const QString& path) override;
     void popupMenu(QMenu& menu, const QPoint& globalPos) override;
     [[noreturn]] void endProgram() override;
-    std::optional<QString> readClipboard() override;
+    std::optional<QString> readClipboard(platform::Selection which) override;
 
     // Scripts the next popup: open the submenus along these object names (a
     // submenu's name is the name of the action that opens it), then trigger the
@@ -64,8 +64,9 @@ public:
     std::deque<std::function<void(QMenu&)>> popupAnswers; // empty: closed without a choice
     std::vector<Popup> popups;
 
-    bool clipboardFails = false; // the clipboard's owner does not answer
+    bool clipboardFails = false; // the owner of the clipboard or the selection does not answer
     int clipboardReads = 0;
+    std::vector<platform::Selection> clipboardReadsOf; // which text each read asked for
 
     bool ended = false;
     int pointerAtEnd = -1;
