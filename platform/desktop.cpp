@@ -223,13 +223,16 @@ void setTopmost(QWidget& window, bool topmost)
     Qt::WindowFlags flags = window.windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, topmost);
     // The widget's own setWindowFlags() would re-create the native window,
-    // hidden, under a new id and without the keyboard. The window's flags are
-    // changed in place instead; a window not created yet takes them when it is.
+    // hidden, under a new id and without the keyboard. The flag is changed in
+    // place instead; a window not created yet takes it when it is. On X11 even
+    // the native window's flags stay as they are, since Qt would make a new
+    // native window the next time the window is shown: the window manager is
+    // told directly.
     window.overrideWindowFlags(flags);
-    if (QWindow* handle = window.windowHandle()) {
+    if (setNativeTopmost(window, topmost))
+        return;
+    if (QWindow* handle = window.windowHandle())
         handle->setFlags(flags);
-        applyMotifHints(window);
-    }
 }
 
 bool isTopmost(const QWidget& window)

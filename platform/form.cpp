@@ -1,8 +1,10 @@
 #include "platform/form.h"
 
+#include "platform/desktop.h"
 #include "platform/native_window.h"
 #include "platform/screen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -40,6 +42,15 @@ double placedAgain(double edge, double was, double now, double screenSize)
     if (std::abs(edge + was - screenSize) <= kSlack)
         return screenSize - now;
     return edge;
+}
+
+// Gives the keyboard to a window that is still on the screen. A window manager
+// gives it to a window of its own choosing when the active one goes away,
+// often the topmost one; the program knows better.
+void activateIfShown(QWidget* window)
+{
+    if (window && window->isVisible() && !window->isMinimized())
+        window->activateWindow();
 }
 
 } // namespace
@@ -164,8 +175,15 @@ bool Form::noticeFrame()
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Expose && watched == windowHandle())
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
         noticeFrame();
+        // A window manager that was still letting go of the window from its
+        // last showing may have dropped the state written before mapping.
+        if (m_topmostToConfirm && windowHandle()->isExposed()) {
+            m_topmostToConfirm = false;
+            setNativeTopmost(*this, isTopmost(*this));
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -199,10 +217,24 @@ void Form::present()
     applyGeometry();
     if (windowState() & Qt::WindowMinimized)
         setWindowState(windowState() & ~Qt::WindowMinimized);
-    // The native window first, so that its decorations are settled before the
-    // window manager sees it, and its first exposure tells the frame.
-    winId();
+    const bool showing = !isVisible();
+    if (showing) {
+        m_opener = QApplication::activeWindow();
+        if (m_opener == this)
+            m_opener = nullptr;
+        // Whatever activated the window while it was hidden (a window
+        // manager's late word, say) moved its focus off a control that could
+        // not take it; the user left it here.
+        if (m_keptFocus && m_keptFocus->window() == this && focusWidget() != m_keptFocus)
+            m_keptFocus->setFocus(Qt::OtherFocusReason);
+    }
+    // The native window first, so that its decorations and topmost state are
+    // settled before the window manager sees it, and its first exposure tells
+    // the frame.
+    createNativeWindow(*this);
     applyMotifHints(*this);
+    if (showing)
+        m_topmostToConfirm = setNativeTopmost(*this, isTopmost(*this));
     windowHandle()->installEventFilter(this);
     show();
     raise();
@@ -226,17 +258,26 @@ void Form::showModal()
     connect(this, &Form::modalEnded, &loop, &QEventLoop::quit);
     ++m_modalDepth;
     present();
+    const QPointer<QWidget> opener = m_opener;
     loop.exec();
     if (self) {
         --m_modalDepth;
         setWindowModality(Qt::NonModal);
     }
+    activateIfShown(opener);
 }
 
 void Form::hideForm()
 {
+    if (isVisible())
+        m_keptFocus = focusWidget();
     hide();
     emit modalEnded();
+}
+
+void Form::giveKeyboardBack()
+{
+    activateIfShown(m_opener);
 }
 
 void Form::unload()
@@ -252,8 +293,11 @@ void Form::unload()
     const auto it = loaded.find(objectName());
     if (it != loaded.end() && it.value() == this)
         loaded.erase(it);
+    const bool hadKeyboard = isActiveWindow();
     hide();
     emit modalEnded();
+    if (hadKeyboard)
+        giveKeyboardBack();
     deleteLater();
 }
 

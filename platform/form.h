@@ -2,6 +2,7 @@
 // first reference, placed and sized in twips.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -66,16 +67,21 @@ public:
     void setClientSizeTw(double widthTw, double heightTw);
 
     // Shows the window without waiting and activates it, so that the keyboard
-    // goes to it; a window the user minimised comes back normal.
+    // goes to it; a window the user minimised comes back normal. A window
+    // shown again has the focus on the control that had it when it was hidden.
     void showForm();
     // Shows the window modally: runs its own events until the window is hidden
-    // or unloaded. The window may be gone when this returns.
+    // or unloaded, then gives the keyboard back to the window that was active
+    // before. The window may be gone when this returns.
     void showModal();
-    // Hides the window; it keeps everything it holds.
+    // Hides the window; it keeps everything it holds, the control that has
+    // the focus included.
     void hideForm();
     // Runs the unload procedure, hides the window and releases it with its
     // controls and menus. Safe inside the window's own handlers: the object is
-    // released later, never under a running handler.
+    // released later, never under a running handler. The keyboard goes back
+    // to the window that was active when this one was shown, if this one had
+    // it and that one is still on the screen.
     void unload();
 
     bool isLoaded() const { return m_loaded; }
@@ -100,6 +106,7 @@ private:
     void applyGeometry();
     void present();
     bool noticeFrame();
+    void giveKeyboardBack();
 
     BorderStyle m_border;
     bool m_inTaskBar = true;
@@ -109,6 +116,13 @@ private:
     bool m_loaded = false;
     bool m_applying = false;
     int m_modalDepth = 0;
+    // The control that had the focus when the window was last hidden.
+    QPointer<QWidget> m_keptFocus;
+    // The window that was active when this one was shown.
+    QPointer<QWidget> m_opener;
+    // The topmost state is told the window manager again once it has mapped
+    // the window shown.
+    bool m_topmostToConfirm = false;
 };
 
 using FormFactory = std::function<Form*()>;

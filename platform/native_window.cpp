@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace platform {
 
@@ -23,18 +24,80 @@ xcb_connection_t* x11Connection()
     return app ? app->connection() : nullptr;
 }
 
-xcb_atom_t motifHintsAtom(xcb_connection_t* connection)
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 {
-    static xcb_atom_t atom = XCB_ATOM_NONE;
-    if (atom != XCB_ATOM_NONE)
-        return atom;
-    static constexpr char kName[] = "_MOTIF_WM_HINTS";
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, sizeof kName - 1, kName);
+    xcb_atom_t atom = XCB_ATOM_NONE;
+    const xcb_intern_atom_cookie_t cookie
+        = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
     if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr)) {
         atom = reply->atom;
         std::free(reply);
     }
     return atom;
+}
+
+xcb_atom_t motifHintsAtom(xcb_connection_t* connection)
+{
+    static const xcb_atom_t atom = internAtom(connection, "_MOTIF_WM_HINTS");
+    return atom;
+}
+
+// The X window a widget shows on now. The widget's own winId() is the id its
+// native window had when it was made.
+xcb_window_t nativeId(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    return handle ? static_cast<xcb_window_t>(handle->winId()) : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window)
+{
+    xcb_window_t root = XCB_WINDOW_NONE;
+    if (xcb_get_geometry_reply_t* reply
+        = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr)) {
+        root = reply->root;
+        std::free(reply);
+    }
+    return root;
+}
+
+// _NET_WM_STATE of a window that is not mapped, with the above state added or
+// taken out and every other state kept.
+void writeAboveState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t netWmState, xcb_atom_t above,
+                     bool topmost)
+{
+    std::vector<xcb_atom_t> states;
+    const xcb_get_property_cookie_t cookie
+        = xcb_get_property(connection, 0, window, netWmState, XCB_ATOM_ATOM, 0, 1024);
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
+        if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+            states.assign(atoms, atoms + reply->value_len);
+        }
+        std::free(reply);
+    }
+    std::erase(states, above);
+    if (topmost)
+        states.push_back(above);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, netWmState, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(states.size()), states.data());
+}
+
+// Asks the window manager to add or remove the above state of a mapped window.
+void requestAboveState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t netWmState, xcb_atom_t above,
+                       bool topmost)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = netWmState;
+    message.data.data32[0] = topmost ? 1 : 0; // _NET_WM_STATE_ADD or _REMOVE
+    message.data.data32[1] = above;
+    message.data.data32[3] = 1; // from a normal program
+    xcb_send_event(connection, 0, rootOf(connection, window),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
 }
 
 } // namespace
@@ -66,9 +129,42 @@ void applyMotifHints(QWidget& window)
     const xcb_atom_t atom = motifHintsAtom(connection);
     if (atom == XCB_ATOM_NONE)
         return;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), atom,
-                        atom, 32, static_cast<quint32>(hints->size()), hints->data());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, nativeId(window), atom, atom, 32,
+                        static_cast<quint32>(hints->size()), hints->data());
     xcb_flush(connection);
+}
+
+void createNativeWindow(QWidget& window)
+{
+    if (window.testAttribute(Qt::WA_WState_Created))
+        return;
+    const Qt::WindowFlags flags = window.windowFlags();
+    if (!onX11() || !flags.testFlag(Qt::WindowStaysOnTopHint)) {
+        window.winId();
+        return;
+    }
+    window.overrideWindowFlags(flags & ~Qt::WindowStaysOnTopHint);
+    window.winId();
+    window.overrideWindowFlags(flags);
+    setNativeTopmost(window, true);
+}
+
+bool setNativeTopmost(QWidget& window, bool topmost)
+{
+    xcb_connection_t* connection = x11Connection();
+    const QWindow* handle = window.windowHandle();
+    if (!connection || !handle || !window.testAttribute(Qt::WA_WState_Created))
+        return false;
+    static const xcb_atom_t netWmState = internAtom(connection, "_NET_WM_STATE");
+    static const xcb_atom_t above = internAtom(connection, "_NET_WM_STATE_ABOVE");
+    if (netWmState == XCB_ATOM_NONE || above == XCB_ATOM_NONE)
+        return true;
+    if (handle->isVisible())
+        requestAboveState(connection, nativeId(window), netWmState, above, topmost);
+    else
+        writeAboveState(connection, nativeId(window), netWmState, above, topmost);
+    xcb_flush(connection);
+    return true;
 }
 
 std::optional<QMargins> windowManagerFrame(const QWidget& window)

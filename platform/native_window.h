@@ -47,6 +47,20 @@ std::optional<MotifHints> titleOnlyMotifHints(Qt::WindowFlags flags);
 // after each of those.
 void applyMotifHints(QWidget& window);
 
+// Makes the native window of a top-level widget if it has none. On X11 it is
+// made without Qt's stay-on-top flag, whatever the widget's flags say: Qt
+// makes a new native window at the next showing of any window whose
+// stay-on-top flag it changed, so the topmost state of the program's windows
+// is the program's own business on X11 (see setNativeTopmost).
+void createNativeWindow(QWidget& window);
+
+// The topmost state on X11, told to the window manager directly: in
+// _NET_WM_STATE of a window that is not mapped, which the window manager reads
+// when the window is mapped, and by a request to the window manager for a
+// mapped one. Does nothing but return false off X11 or before the native
+// window is made; the caller then leaves it to Qt.
+bool setNativeTopmost(QWidget& window, bool topmost);
+
 // The frame a window manager has put around a shown top-level window, in
 // pixels, or nullopt while nothing frames it: not shown yet, offscreen, a bare
 // X server, or a window without a border.
