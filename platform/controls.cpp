@@ -1,8 +1,12 @@
 #include "platform/controls.h"
 
+#include "platform/desktop.h"
+#include "platform/entry.h"
 #include "platform/screen.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -298,7 +302,13 @@ void ValueBox::keyPressEvent(QKeyEvent* event)
     // Only keys that type a character reach the filter; arrows, Home, End and
     // Delete type none (X11 gives Delete the text 127, which is no character).
     const QString typed = event->text();
+    const bool paste = event->matches(QKeySequence::Paste);
     if (!m_filter || typed.isEmpty() || typed == QStringLiteral("\x7f")) {
+        if (paste) {
+            event->accept();
+            pasteFrom(false);
+            return;
+        }
         QLineEdit::keyPressEvent(event);
         return;
     }
@@ -310,6 +320,11 @@ void ValueBox::keyPressEvent(QKeyEvent* event)
             kept.append(QChar(code));
     }
     if (kept == typed) {
+        if (paste) {
+            event->accept();
+            pasteFrom(false);
+            return;
+        }
         QLineEdit::keyPressEvent(event);
         return;
     }
@@ -325,11 +340,43 @@ void ValueBox::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
+void ValueBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        if (QGuiApplication::clipboard()->supportsSelection())
+            pasteFrom(true);
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
 void ValueBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         QLineEdit::mouseDoubleClickEvent(event);
     event->accept();
+}
+
+// The box's own paste, as Qt's would be but for the reading: from the
+// clipboard over the selection, or from the primary selection at the caret
+// after letting go of the selection.
+void ValueBox::pasteFrom(bool primarySelection)
+{
+    if (isReadOnly())
+        return;
+    entry([&] {
+        const std::optional<QString> text
+            = readClipboard(primarySelection ? Selection::Primary : Selection::Clipboard);
+        if (!text) {
+            beep();
+            return;
+        }
+        if (primarySelection)
+            deselect();
+        if (!text->isEmpty() || hasSelectedText())
+            insert(*text);
+    });
 }
 
 void ValueBox::contextMenuEvent(QContextMenuEvent* event)

@@ -134,7 +134,10 @@ private:
 
 // The value and result boxes: an editable one-line text box with a selection
 // (SelStart, SelLength, SelText), a key filter, and no context menu. Right
-// presses and double-clicks end here.
+// presses and double-clicks end here. The box's own pastes (Ctrl+V and
+// Shift+Insert from the clipboard, the middle button from the primary
+// selection) read it as Edit > Paste does, with one bounded wait; when its
+// owner cannot deliver, the box beeps and stays as it was.
 class ValueBox : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(int selStart READ selStart)
@@ -161,10 +164,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void pasteFrom(bool primarySelection);
+
     std::function<void(int& code)> m_filter;
 };
 

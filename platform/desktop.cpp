@@ -2,7 +2,9 @@
 
 #include "platform/accessories.h"
 #include "platform/errors.h"
+#include "platform/form.h"
 #include "platform/native_window.h"
+#include "platform/screen.h"
 #include "platform/steady_style.h"
 #include "platform/x11_clipboard.h"
 
@@ -15,6 +17,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QScreen>
+#include <QShowEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -39,13 +43,75 @@ void setDesktop(Desktop* replacement)
     g_desktop = replacement;
 }
 
+namespace {
+
+// A message box in the middle of the screen, whoever owns it: placed there
+// when it is shown, and placed again from its real frame once a window
+// manager has framed it.
+class ScreenCentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        // Qt sizes the box here and puts it over its owner.
+        QMessageBox::showEvent(event);
+        if (event->spontaneous())
+            return;
+        const std::optional<QMargins> frame = frameOf(*this);
+        centre(frame.value_or(modelFrame()));
+        if (!frame && windowHandle()) {
+            m_placedByModel = true;
+            windowHandle()->installEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_placedByModel && event->type() == QEvent::Expose && watched == windowHandle()) {
+            if (const std::optional<QMargins> frame = frameOf(*this)) {
+                m_placedByModel = false;
+                centre(*frame);
+            }
+        }
+        return QMessageBox::eventFilter(watched, event);
+    }
+
+private:
+    // A dialog's frame as the program reckons it before a window manager has
+    // framed the window, in pixels.
+    static QMargins modelFrame()
+    {
+        const FrameModel f = frameModel(BorderStyle::FixedDialog);
+        return {twipsToPixelsX(f.left), twipsToPixelsY(f.top), twipsToPixelsX(f.right), twipsToPixelsY(f.bottom)};
+    }
+
+    // Places the outer frame in the middle of the screen; a top-level
+    // widget's position is that of its frame.
+    void centre(const QMargins& frame)
+    {
+        const QScreen* s = screen();
+        if (!s)
+            return;
+        const QRect area = s->geometry();
+        const QSize outer = size().grownBy(frame);
+        move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    }
+
+    bool m_placedByModel = false;
+};
+
+} // namespace
+
 void QtDesktop::messageBox(MsgIcon icon, const QString& title, const QString& text)
 {
     // The box belongs to the window the user was working in, so that the
-    // keyboard goes back there when it closes. That window may be released
-    // while the box waits, and the box with it.
+    // keyboard goes back there when it closes; it stands in the middle of the
+    // screen all the same. That window may be released while the box waits,
+    // and the box with it.
     const QPointer<QWidget> owner = QApplication::activeWindow();
-    const QPointer<QMessageBox> box = new QMessageBox(
+    const QPointer<QMessageBox> box = new ScreenCentredBox(
         icon == MsgIcon::Information ? QMessageBox::Information : QMessageBox::Warning, title, text,
         QMessageBox::Ok, owner);
     box->setObjectName(QStringLiteral("MessageBox"));
@@ -55,8 +121,7 @@ void QtDesktop::messageBox(MsgIcon icon, const QString& title, const QString& te
     box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box->exec();
     delete box.data();
-    if (owner && owner->isVisible())
-        owner->activateWindow();
+    activateIfShown(owner);
 }
 
 std::optional<QString> Desktop::readClipboard(Selection which)
@@ -101,8 +166,12 @@ std::optional<FontChoice> QtDesktop::chooseFont(const FontChoice& initial, QWidg
     start.setItalic(initial.italic);
     start.setUnderline(initial.underline);
     start.setStrikeOut(initial.strikeout);
+    // However the dialog closes, the keyboard goes back to the window it was
+    // asked for from, as it does after a message box.
+    const QPointer<QWidget> owner = parent ? parent->window() : QApplication::activeWindow();
     bool ok = false;
     const QFont f = QFontDialog::getFont(&ok, start, parent, QStringLiteral("Font"));
+    activateIfShown(owner);
     if (!ok)
         return std::nullopt;
     FontChoice c;

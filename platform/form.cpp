@@ -44,16 +44,13 @@ double placedAgain(double edge, double was, double now, double screenSize)
     return edge;
 }
 
-// Gives the keyboard to a window that is still on the screen. A window manager
-// gives it to a window of its own choosing when the active one goes away,
-// often the topmost one; the program knows better.
+} // namespace
+
 void activateIfShown(QWidget* window)
 {
     if (window && window->isVisible() && !window->isMinimized())
         window->activateWindow();
 }
-
-} // namespace
 
 Qt::WindowFlags windowFlagsFor(BorderStyle border, bool inTaskBar)
 {

@@ -125,6 +125,11 @@ private:
     bool m_topmostToConfirm = false;
 };
 
+// Gives the keyboard to a window that is still on the screen, not minimised.
+// When the active window goes away, a window manager gives the keyboard to a
+// window of its own choosing, often the topmost one; the program knows better.
+void activateIfShown(QWidget* window);
+
 using FormFactory = std::function<Form*()>;
 
 // Makes a window known by its name; its factory builds it on the first reference.

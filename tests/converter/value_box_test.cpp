@@ -192,6 +192,47 @@ TEST_P(ValueBoxTest, PasteFromAClipboardThatCannotDeliverChangesNothing)
     EXPECT_EQ(w.text1().text(), QStringLiteral("7.5"));
 }
 
+// The boxes' own pastes read the clipboard as Edit > Paste does: once, and a
+// clipboard that cannot deliver leaves the box as it was, with a beep.
+TEST_P(ValueBoxTest, PasteKeysReadTheClipboardOnceAndBeepWhenItCannotDeliver)
+{
+    ConverterWindow& w = open(GetParam());
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    } keys[] = {
+        {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, QString(QChar(22))},
+        {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier, QString()},
+    };
+    for (platform::ValueBox* box : {&w.text1(), &w.text2()}) {
+        for (const auto& k : keys) {
+            SCOPED_TRACE(box->objectName().toStdString() + " " + k.name);
+            hooks.clipboardReads = 0;
+            hooks.beeps = 0;
+            box->setText(QStringLiteral("12.5"));
+            box->setSelection(0, 2);
+            hooks.clipboardFails = true;
+            sendKey(box, k.key, k.modifiers, k.text);
+            EXPECT_EQ(box->text(), QStringLiteral("12.5"));
+            EXPECT_EQ(box->selectedText(), QStringLiteral("12"));
+            EXPECT_EQ(hooks.beeps, 1);
+            EXPECT_EQ(hooks.clipboardReads, 1);
+
+            hooks.clipboardFails = false;
+            platform::setClipboardText(QStringLiteral("7x"));
+            sendKey(box, k.key, k.modifiers, k.text);
+            EXPECT_EQ(box->text(), QStringLiteral("7x.5"));
+            EXPECT_EQ(hooks.beeps, 1);
+            EXPECT_EQ(hooks.clipboardReads, 2);
+            EXPECT_EQ(hooks.clipboardReadsOf.back(), platform::Selection::Clipboard);
+        }
+    }
+    EXPECT_TRUE(hooks.messages.empty());
+    EXPECT_TRUE(trace::currentStack().isEmpty());
+}
+
 TEST_P(ValueBoxTest, ClipboardCommandWithAButtonFocusedFailsAndKeepsTheClipboard)
 {
     ConverterWindow& w = open(GetParam());

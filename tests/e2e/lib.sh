@@ -232,6 +232,12 @@ own_clipboard() {
     [ "$clipboard_text" = "$1" ] || fail "xclip does not serve '$1' on the clipboard"
 }
 
+# Ends a clipboard owner started above, stopped or not, quietly.
+end_owner() {
+    kill -KILL "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
+
 # --- the program's windows -------------------------------------------------
 
 # Titles that find each window, as xdotool search patterns.

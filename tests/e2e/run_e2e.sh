@@ -15,14 +15,42 @@ e2e_start_program
 # --- what each step checks ---------------------------------------------------
 
 # Types digits at once into whatever has the keyboard and checks, through
-# Edit > Copy, that they reached the value box of the window; then empties the
-# box again.
-typed_reaches_text1() {
-    local win="$1" digits="$2" what="$3"
+# Edit > Copy, that a box of the window (text1 or text2) holds what it should
+# then; leaves the box holding RESTORE (or empty), with the keyboard in it.
+# keys_reach WINDOW BOX DIGITS EXPECTED WHAT [RESTORE]
+keys_reach() {
+    local win="$1" box="$2" digits="$3" expected="$4" what="$5" restore="${6:-}"
     xdotool type --delay 40 -- "$digits"
-    copy_focused_box "$win" "$digits"
-    [ "$clipboard_text" = "$digits" ] || fail "$what: typed '$digits', the value box holds '$clipboard_text'"
+    "click_$box" "$win"
+    copy_focused_box "$win" "$expected"
+    [ "$clipboard_text" = "$expected" ] || fail "$what: typed '$digits', $box holds '$clipboard_text', not '$expected'"
     xdotool key ctrl+a BackSpace
+    [ -z "$restore" ] || xdotool type --delay 40 -- "$restore"
+}
+
+# Digits typed at once reach the value box of the window.
+typed_reaches_text1() {
+    keys_reach "$1" text1 "$2" "$2" "$3"
+}
+
+# The window manager has made the window active again, and digits typed at
+# once reach the value box, which holds VALUE besides them.
+keyboard_back_in_text1() {
+    local win="$1" what="$2" value="${3:-}"
+    wait_active "$win" "$what"
+    keys_reach "$win" text1 7 "${value}7" "$what" "$value"
+}
+
+# The outer frame of a window stands in the middle of the screen.
+centred() {
+    local left top width height
+    read -r left top width height <<<"$(outer_frame "$1")"
+    near $((2 * left + width)) "$E2E_SCREEN_WIDTH" 2 && near $((2 * top + height)) "$E2E_SCREEN_HEIGHT" 2
+}
+
+# A message box is in the middle of the screen, whatever window owns it.
+box_centred() {
+    wait_until centred "$1" || fail "$2: the box is not in the middle of the screen: $(outer_frame "$1")"
 }
 
 # Shows a converter window with its toolbar button; it must come up active,
@@ -97,6 +125,29 @@ wait_active "$length" "switch to Angle, Energy, Length"
 typed_reaches_text1 "$length" 707 "switch to Angle, Energy, Length"
 shot "length-window"
 
+step "a window switched back to has the keyboard where it was left"
+# And back: the first category item of Angle, Energy, Length is "Area, Mass Density".
+converter_menu "$length" o u Return
+wait_active "$square" "switch back to Area, Mass Density"
+typed_reaches_text1 "$square" 708 "switch back to Area, Mass Density"
+# The user clicks into the result box, switches away and back: typing goes
+# on there.
+click_text2 "$square"
+converter_menu "$square" o u Return
+wait_active "$length" "switch to Angle, Energy, Length from the result box"
+converter_menu "$length" o u Return
+wait_active "$square" "switch back to the result box"
+keys_reach "$square" text2 709 709 "switch back to the result box"
+click_text1 "$square"
+# A traced window: Force, Pressure, Temperature and back, its item the second.
+show_from_toolbar temperature 710
+temperature="$shown"
+converter_menu "$temperature" o u Return
+wait_active "$length" "switch from Force, Pressure, Temperature"
+converter_menu "$length" o u Down Return
+keyboard_back_in_text1 "$temperature" "switch back to Force, Pressure, Temperature"
+show_from_toolbar length 711
+
 # --- a conversion, read back from the result box -----------------------------
 
 step "conversion"
@@ -151,13 +202,68 @@ box="$(window "^Velmar's Conversions$")"
 waited=$((SECONDS - started))
 shot "paste-failed"
 [ "$waited" -le 8 ] || fail "the paste waited ${waited}s for the clipboard, more than one wait"
+box_centred "$box" "the failed paste"
 xdotool key Return
 wait_until window_gone "^Velmar's Conversions$" || fail "the message box stays open"
-kill -KILL "$clipboard_owner"
+end_owner "$clipboard_owner"
 wait_active "$length" "after the failed paste"
 copy_focused_box "$length" "4321"
 [ "$clipboard_text" = "4321" ] || fail "a failed paste changed the value box to '$clipboard_text'"
 echo "failed paste reported after ${waited}s, the value box kept its text"
+
+# The keys of the box's own paste: the same single wait of 5 s (Qt's own
+# reading waits three times as long, then empties the selection), nothing
+# changed. Reading the box back adds up to a couple of seconds.
+for keys in ctrl+v shift+Insert; do
+    step "$keys from an owner that does not answer"
+    own_clipboard "888"
+    kill -STOP "$clipboard_owner"
+    click_text1 "$length"
+    xdotool key ctrl+a
+    started=$SECONDS
+    xdotool key "$keys"
+    copy_focused_box "$length" "4321"
+    waited=$((SECONDS - started))
+    end_owner "$clipboard_owner"
+    [ "$clipboard_text" = "4321" ] || fail "$keys from a silent owner changed the value box to '$clipboard_text'"
+    [ "$waited" -le 10 ] || fail "$keys waited ${waited}s for the clipboard, more than one wait"
+    echo "$keys: given up after ${waited}s, the value box kept its text"
+done
+step "ctrl+v and shift+Insert from an owner that answers"
+own_clipboard "65"
+click_text1 "$length"
+xdotool key ctrl+a ctrl+v End shift+Insert
+copy_focused_box "$length" "6565"
+[ "$clipboard_text" = "6565" ] || fail "ctrl+v and shift+Insert pasted '$clipboard_text', not 6565"
+
+# The middle button pastes the primary selection, read the same way.
+primary_served() {
+    [ "$(timeout 2 xclip -o -selection primary 2>/dev/null)" = "$1" ]
+}
+own_primary() {
+    printf '%s' "$1" | xclip -quiet -selection primary -i >/dev/null 2>&1 &
+    primary_owner=$!
+    e2e_started "$primary_owner"
+    wait_until primary_served "$1" || fail "xclip does not serve '$1' as the primary selection"
+}
+step "middle button"
+click_text1 "$length"
+xdotool key ctrl+a BackSpace
+own_primary "31"
+click_at "$length" "$E2E_TEXT1_X" "$E2E_TEXT1_Y" 2
+copy_focused_box "$length" "31"
+[ "$clipboard_text" = "31" ] || fail "the middle button pasted '$clipboard_text', not 31"
+step "middle button from an owner that does not answer"
+own_primary "77"
+kill -STOP "$primary_owner"
+started=$SECONDS
+click_at "$length" "$E2E_TEXT1_X" "$E2E_TEXT1_Y" 2
+copy_focused_box "$length" "31"
+waited=$((SECONDS - started))
+end_owner "$primary_owner"
+[ "$clipboard_text" = "31" ] || fail "the middle button from a silent owner changed the value box to '$clipboard_text'"
+[ "$waited" -le 10 ] || fail "the middle button waited ${waited}s for the selection, more than one wait"
+echo "middle button: given up after ${waited}s, the value box kept its text"
 click_text1 "$length"
 xdotool key ctrl+a BackSpace
 
@@ -169,6 +275,7 @@ help="$(find_window help)"
 [ -n "$help" ] || fail "no help message"
 shot "help-message"
 wait_active "$help" "help message"
+box_centred "$help" "help message from the toolbar"
 xdotool key Return
 wait_until window_gone "${E2E_TITLE[help]}" || fail "help message still open"
 
@@ -181,6 +288,7 @@ converter_menu "$square" h Return
 help="$(find_window help)"
 [ -n "$help" ] || fail "no help message from Help > Contents"
 wait_active "$help" "Help > Contents"
+box_centred "$help" "Help > Contents"
 xdotool key Return
 wait_until window_gone "${E2E_TITLE[help]}" || fail "help message still open"
 wait_active "$square" "after Help > Contents"
@@ -212,6 +320,23 @@ always_on_top on 909
 shot "always-on-top"
 always_on_top off 1001
 
+step "a topmost window hidden and shown again"
+show_from_toolbar weight 1010
+weight="$shown"
+converter_menu "$weight" h Up Return
+wait_until has_net_state "$weight" ABOVE || fail "Always on Top in Volume, Dry Weight: no _NET_WM_STATE_ABOVE"
+# Options > Unit Categories > "Angle, Energy, Length ", then back by the toolbar.
+converter_menu "$weight" o u Return
+wait_active "$length" "switch from the topmost window"
+toolbar_button weight
+[ "$(find_window weight)" = "$weight" ] || fail "the topmost window came back as a new X window"
+wait_until has_net_state "$weight" ABOVE || fail "the topmost window came back without _NET_WM_STATE_ABOVE"
+no_buttons "$weight" "the topmost window shown again"
+keyboard_back_in_text1 "$weight" "the topmost window shown again"
+converter_menu "$weight" h Up Return
+wait_until eval '! has_net_state "$weight" ABOVE' || fail "Always on Top off: _NET_WM_STATE_ABOVE stays"
+show_from_toolbar length 1011
+
 # --- a minimised window comes back from its toolbar button --------------------
 
 step "minimised window"
@@ -237,6 +362,71 @@ wait_until chart_at_bottom_left "$chart" \
     || fail "the chart's outer frame is not in the bottom-left corner: $(outer_frame "$chart")"
 echo "chart frame: $(outer_frame "$chart")"
 shot "heat-index-chart"
+
+# --- windows opened from a converter window give the keyboard back -------------
+
+# A chart closed by a double-click, then one closed by the window manager.
+xdotool mousemove --sync --window "$chart" 100 100 click --repeat 2 --delay 80 1
+wait_until window_gone "${E2E_TITLE[heat_index]}" || fail "the chart stays after a double-click"
+keyboard_back_in_text1 "$temperature" "chart closed by a double-click"
+converter_menu "$temperature" o f Right Return
+chart="$(window "Conversions Dew Point Factor")"
+[ -n "$chart" ] || fail "no dew-point chart"
+wait_active "$chart" "dew-point chart"
+xdotool key alt+F4
+wait_until window_gone "Conversions Dew Point Factor" || fail "the chart stays after alt+F4"
+keyboard_back_in_text1 "$temperature" "chart closed by the window manager"
+
+step "font dialog"
+# Options > Font in a tool window, closed by OK, Cancel and the window manager.
+show_from_toolbar square 1301
+square="$shown"
+for keys in Return Escape alt+F4; do
+    converter_menu "$square" o f
+    dialog="$(window "^Font$")"
+    [ -n "$dialog" ] || fail "no font dialog"
+    wait_active "$dialog" "font dialog"
+    xdotool key "$keys"
+    wait_until window_gone "^Font$" || fail "the font dialog stays after $keys"
+    keyboard_back_in_text1 "$square" "font dialog closed by $keys"
+done
+
+step "About box"
+show_from_toolbar liquid 1401
+liquid="$shown"
+for how in double-click alt+F4; do
+    # Help > About Velmar, the second item.
+    converter_menu "$liquid" h Down Return
+    about="$(window "^About Velmar's Conversions$")"
+    [ -n "$about" ] || fail "no About box"
+    wait_active "$about" "About box"
+    if [ "$how" = double-click ]; then
+        xdotool mousemove --sync --window "$about" 10 10 click --repeat 2 --delay 80 1
+    else
+        xdotool key alt+F4
+    fi
+    wait_until window_gone "^About Velmar's Conversions$" || fail "the About box stays after $how"
+    keyboard_back_in_text1 "$liquid" "About box closed by $how"
+done
+
+step "error window"
+# Units > Time > Source > From Millennium, then Target > To Picosecond: far
+# beyond what a result can hold, whatever the value.
+show_from_toolbar time_vel 1501
+time_vel="$shown"
+click_text1 "$time_vel"
+xdotool type -- 5
+converter_menu "$time_vel" u t s Up Return
+for keys in Return Escape alt+c alt+F4; do
+    converter_menu "$time_vel" u t t Return
+    error="$(window "^- Pertrace -$")"
+    [ -n "$error" ] || fail "no error window"
+    wait_active "$error" "error window"
+    xdotool key "$keys"
+    wait_until window_gone "^- Pertrace -$" || fail "the error window stays after $keys"
+    keyboard_back_in_text1 "$time_vel" "error window closed by $keys" 5
+done
+show_from_toolbar temperature 1601
 
 # --- the end ----------------------------------------------------------------
 
