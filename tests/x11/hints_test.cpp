@@ -33,7 +33,7 @@ TEST_F(X11Test, WindowsAskForATitleBarWithoutButtonsOrForNoDecorations)
     for (const auto& [border, styleName] : styles) {
         for (const bool inTaskBar : {true, false}) {
             const QString name = QStringLiteral("frm%1%2").arg(QString::fromLatin1(styleName),
-                                                               inTaskBar ? QStringLiteral("Listed") : QStringLiteral("Tool"));
+                                                               QString::fromLatin1(inTaskBar ? "Listed" : "Tool"));
             SCOPED_TRACE(name.toStdString());
             platform::registerForm(name, [name, border = border] { return new Bordered(name, border); });
             platform::Form& f = platform::form(name);
