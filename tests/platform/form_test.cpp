@@ -145,20 +145,10 @@ TEST_F(FormTest, NoBorderStyleAsksForWindowButtons)
             EXPECT_FALSE(flags & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
             EXPECT_EQ(flags.testFlag(Qt::FramelessWindowHint), !titleBar);
 
-            // A title bar alone is stated to the window manager both ways: no
-            // window menu, minimise or maximise decoration, no close,
-            // minimise or maximise function. A frameless window keeps Qt's
-            // own hints, which ask for no decorations at all.
-            const std::optional<MotifHints> hints = titleOnlyMotifHints(flags);
-            ASSERT_EQ(hints.has_value(), titleBar);
-            if (!hints)
-                continue;
-            const auto [hintFlags, functions, decorations, inputMode, status] = *hints;
-            EXPECT_EQ(hintFlags, kMwmHintsFunctions | kMwmHintsDecorations);
-            EXPECT_TRUE(decorations & kMwmDecorTitle);
-            EXPECT_FALSE(decorations & (kMwmDecorMenu | kMwmDecorMinimize | kMwmDecorMaximize));
-            EXPECT_TRUE(functions & kMwmFuncMove);
-            EXPECT_FALSE(functions & (kMwmFuncClose | kMwmFuncMinimize | kMwmFuncMaximize));
+            // A title bar alone gets hints of the program's own (their bits
+            // as the X server holds them are checked in the X11 tests); a
+            // frameless window keeps Qt's.
+            EXPECT_EQ(titleOnlyMotifHints(flags).has_value(), titleBar);
         }
     }
     // A window that asks for a button of its own keeps Qt's hints.

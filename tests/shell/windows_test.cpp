@@ -10,6 +10,10 @@
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 using shell_tests::ShellTest;
 
 namespace {
@@ -22,6 +26,63 @@ QRect pixels(double left, double top, double width, double height)
 {
     return {platform::twipsToPixelsX(left), platform::twipsToPixelsY(top), platform::twipsToPixelsX(width),
             platform::twipsToPixelsY(height)};
+}
+
+// The pictures are checked by the colour of what is drawn on them, not by
+// exact pixels: anti-aliased edges and the shapes of the letters are the
+// fonts' business.
+
+// The gold of the title's letters, never met in the blue ground and its lattice.
+bool isGold(QRgb c) { return qRed(c) >= 150 && qRed(c) >= qBlue(c) + 50; }
+// The near-white of the small print.
+bool isSmallPrint(QRgb c) { return std::min({qRed(c), qGreen(c), qBlue(c)}) >= 200 && qBlue(c) >= qRed(c); }
+// The black print and rules of the charts on their grey, and the darker grey
+// of the rules between their rows.
+bool isInk(QRgb c) { return qGray(c) < 128; }
+
+// The pixels of one kind in an area: how many, and the rectangle round them.
+struct Marks {
+    int count = 0;
+    QRect extent;
+};
+
+Marks marks(const QImage& image, const QRect& area, bool (*is)(QRgb))
+{
+    Marks found;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (is(image.pixel(x, y))) {
+                ++found.count;
+                found.extent |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return found;
+}
+
+// The rules of a chart running one way: the lines of pixels inked along most
+// of the picture, neighbours taken together.
+struct Span {
+    int first, last;
+};
+
+std::vector<Span> rules(const QImage& image, Qt::Orientation orientation)
+{
+    const bool horizontal = orientation == Qt::Horizontal;
+    const int lines = horizontal ? image.height() : image.width();
+    const int length = horizontal ? image.width() : image.height();
+    std::vector<Span> found;
+    for (int i = 0; i < lines; ++i) {
+        const QRect line = horizontal ? QRect(0, i, length, 1) : QRect(i, 0, 1, length);
+        if (marks(image, line, isInk).count < length * 7 / 10)
+            continue;
+        if (!found.empty() && found.back().last == i - 1)
+            found.back().last = i;
+        else
+            found.push_back({i, i});
+    }
+    return found;
 }
 
 } // namespace
@@ -135,51 +196,143 @@ TEST_F(ShellTest, AboutBoxPlacedOnceAndClosedByItsPictureOrPanel)
     EXPECT_FALSE(platform::isFormLoaded(kAbout));
 }
 
-// The large pictures are drawn when their windows paint, and only then: what
-// a window shows is what the picture functions draw at its holder's size.
-TEST_F(ShellTest, TitleAndChartPicturesShowAsDrawn)
+// What the title boxes and the chart windows show, found by the colours of
+// their lettering and rules where these belong.
+TEST_F(ShellTest, TitleBoxesShowTheTitleAndTheSmallPrintAboveThePlate)
 {
-    // The pixels a holder shows of its own, its plate left out, against a picture.
-    const auto showsAsDrawn = [](QWidget& holder, const QRect& area, const QPixmap& picture) {
-        for (QWidget* child : holder.findChildren<QWidget*>())
-            child->hide();
-        const QImage shown = holder.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage drawn = picture.toImage().convertToFormat(QImage::Format_RGB32);
-        if (shown.size() != drawn.size())
-            return testing::AssertionFailure() << "shown at another size";
-        for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x) {
-                if (shown.pixel(x, y) != drawn.pixel(x, y))
-                    return testing::AssertionFailure() << "first difference at " << x << ", " << y;
-            }
-        }
-        return testing::AssertionSuccess();
-    };
-
-    const std::pair<QString, QString> titles[] = {
-        {kIntro, QStringLiteral("Unit Conversion Calculator")},
-        {kAbout, QStringLiteral("Version %1").arg(QString::fromLatin1(platform::kVersion))},
-    };
-    for (const auto& [name, smallPrint] : titles) {
+    for (const QString& name : {kIntro, kAbout}) {
         SCOPED_TRACE(name.toStdString());
         auto* picture = platform::form(name).findChild<platform::PictureBox*>(QStringLiteral("Picture1"));
         ASSERT_NE(picture, nullptr);
         const QRect plate = picture->findChild<QWidget*>(QStringLiteral("SSPanel1"))->geometry();
-        EXPECT_TRUE(showsAsDrawn(*picture, picture->rect(), shell::titlePicture(picture->size(), plate, smallPrint)));
-    }
+        const QImage shown = picture->grab().toImage();
+        const int w = shown.width();
+        const int h = shown.height();
+        const QRect abovePlate(0, 0, w, plate.top());
 
-    QWidget* dewPoint = platform::form(QStringLiteral("frmDewPoint")).findChild<QWidget*>(QStringLiteral("Picture1"));
-    ASSERT_NE(dewPoint, nullptr);
-    EXPECT_TRUE(showsAsDrawn(*dewPoint, dewPoint->rect(), shell::chartPicture(shell::dewPointTable(), dewPoint->size())));
-    // The panels draw theirs inside their bevels.
-    const std::pair<const char*, shell::ChartTable (*)()> panels[] = {
-        {"frmHeatIndex", &shell::heatIndexTable}, {"frmWindChill", &shell::windChillTable}};
-    for (const auto& [name, table] : panels) {
-        SCOPED_TRACE(name);
-        QWidget* panel = platform::form(QString::fromLatin1(name)).findChild<QWidget*>(QStringLiteral("PZPanel1"));
-        ASSERT_NE(panel, nullptr);
-        EXPECT_TRUE(showsAsDrawn(*panel, panel->rect().adjusted(2, 2, -2, -2),
-                                 shell::chartPicture(table(), panel->size() - QSize(4, 4))));
+        // The title in gold letters over two lines, each across the middle
+        // of the picture; the small print in one line under it.
+        const Marks title = marks(shown, abovePlate, isGold);
+        EXPECT_GT(title.count, w * h / 50);
+        int gap = -1;
+        for (int y = title.extent.top(); y <= title.extent.bottom() && gap < 0; ++y) {
+            if (marks(shown, QRect(0, y, w, 1), isGold).count == 0)
+                gap = y;
+        }
+        ASSERT_GT(gap, 0) << "the title is not on two lines";
+        for (const QRect& line : {QRect(0, 0, w, gap), QRect(0, gap, w, title.extent.bottom() + 1 - gap)}) {
+            const Marks letters = marks(shown, line, isGold);
+            EXPECT_GT(letters.extent.width(), w / 3);
+            EXPECT_NEAR(letters.extent.center().x(), w / 2, w / 20);
+        }
+
+        const Marks print = marks(shown, abovePlate, isSmallPrint);
+        EXPECT_GT(print.count, 20);
+        EXPECT_GT(print.extent.top(), title.extent.bottom()) << "small print in the title";
+        EXPECT_NEAR(print.extent.center().x(), w / 2, w / 20);
+        EXPECT_LT(print.extent.width(), w * 9 / 10);
+        EXPECT_LT(print.extent.height(), h / 10);
+
+        // Beside and under the plate, the bare ground.
+        for (const QRect& around : {QRect(0, plate.top(), plate.left(), h - plate.top()),
+                                    QRect(plate.right() + 1, plate.top(), w - plate.right() - 1, h - plate.top()),
+                                    QRect(plate.left(), plate.bottom() + 1, plate.width(), h - plate.bottom() - 1)}) {
+            EXPECT_EQ(marks(shown, around, isGold).count, 0);
+            EXPECT_EQ(marks(shown, around, isSmallPrint).count, 0);
+        }
+    }
+}
+
+TEST_F(ShellTest, ChartWindowsShowTheirTablesInTheirGrids)
+{
+    struct Chart {
+        const char* window;
+        const char* holder;
+        int bevel; // the holder's own edge, around the chart
+        shell::ChartTable (*table)();
+    };
+    const Chart charts[] = {
+        {"frmDewPoint", "Picture1", 0, &shell::dewPointTable},
+        {"frmHeatIndex", "PZPanel1", 2, &shell::heatIndexTable},
+        {"frmWindChill", "PZPanel1", 2, &shell::windChillTable},
+    };
+    for (const Chart& chart : charts) {
+        SCOPED_TRACE(chart.window);
+        QWidget* holder =
+            platform::form(QString::fromLatin1(chart.window)).findChild<QWidget*>(QString::fromLatin1(chart.holder));
+        ASSERT_NE(holder, nullptr);
+        const QImage shown =
+            holder->grab(holder->rect().adjusted(chart.bevel, chart.bevel, -chart.bevel, -chart.bevel)).toImage();
+        const shell::ChartTable table = chart.table();
+        const int w = shown.width();
+        const int h = shown.height();
+
+        // The rules: a frame, the heavier rule under the headings and one
+        // between every two rows of cells; down, the frame and the heavier
+        // rule beside the heading columns.
+        const std::vector<Span> across = rules(shown, Qt::Horizontal);
+        const std::vector<Span> down = rules(shown, Qt::Vertical);
+        ASSERT_EQ(across.size(), table.cells.size() + 2);
+        ASSERT_EQ(down.size(), 3u);
+
+        // What stands in each cell: something, centred in it, or nothing.
+        const auto expectText = [&](const QRect& cell, const QString& text) {
+            SCOPED_TRACE(testing::Message() << "\"" << text.toStdString() << "\" at " << cell.x() << ", " << cell.y());
+            const Marks print = marks(shown, cell.adjusted(2, 2, -2, -2), isInk);
+            if (text.isEmpty()) {
+                EXPECT_EQ(print.count, 0);
+                return;
+            }
+            EXPECT_GT(print.count, 3);
+            EXPECT_NEAR(print.extent.center().x(), cell.center().x(), cell.width() / 5.0);
+            EXPECT_NEAR(print.extent.center().y(), cell.center().y(), cell.height() / 4.0);
+        };
+        // The index-th of `count` equal shares of [from, to).
+        const auto share = [](int from, int to, int index, int count) {
+            return std::pair{from + (to - from) * index / count, from + (to - from) * (index + 1) / count};
+        };
+        const auto cell = [](std::pair<int, int> x, std::pair<int, int> y) {
+            return QRect(QPoint(x.first, y.first), QPoint(x.second - 1, y.second - 1));
+        };
+        // The rows between the rules; the three heading rows share the height
+        // above the heavier rule, the heading columns the width beside it.
+        std::vector<std::pair<int, int>> rows;
+        for (int r = 0; r < 3; ++r)
+            rows.push_back(share(across[0].last + 1, across[1].first, r, 3));
+        for (std::size_t r = 1; r + 1 < across.size(); ++r)
+            rows.push_back({across[r].last + 1, across[r + 1].first});
+        const std::pair<int, int> headings{down[0].last + 1, down[1].first};
+        const std::pair<int, int> air{down[1].last + 1, down[2].first};
+
+        const int leftColumns = static_cast<int>(table.left.size());
+        for (int c = 0; c < leftColumns; ++c) {
+            const auto x = share(headings.first, headings.second, c, leftColumns);
+            const bool last = c == leftColumns - 1;
+            expectText(cell(x, rows[0]), table.left[c].caption);
+            expectText(cell(x, rows[1]), last ? QStringLiteral("\u00B0C") : QString());
+            expectText(cell(x, rows[2]), last ? QStringLiteral("\u00B0F") : QString());
+            for (std::size_t r = 0; r < table.cells.size(); ++r)
+                expectText(cell(x, rows[3 + r]), table.left[c].values[r]);
+        }
+        expectText(cell(air, rows[0]), table.acrossCaption);
+        const int columns = static_cast<int>(table.fahrenheit.size());
+        for (int c = 0; c < columns; ++c) {
+            const auto x = share(air.first, air.second, c, columns);
+            expectText(cell(x, rows[1]), table.celsius[c]);
+            expectText(cell(x, rows[2]), table.fahrenheit[c]);
+            for (std::size_t r = 0; r < table.cells.size(); ++r)
+                expectText(cell(x, rows[3 + r]), table.cells[r][c]);
+        }
+
+        // The title above the grid, across its middle (the heavy rule's
+        // square end reaches a pixel above the frame); nothing beside or
+        // under the grid.
+        const Marks title = marks(shown, QRect(0, 0, w, across.front().first - 1), isInk);
+        EXPECT_GT(title.count, 20);
+        EXPECT_NEAR(title.extent.center().x(), w / 2, w / 20);
+        EXPECT_EQ(marks(shown, QRect(0, 0, down.front().first, h), isInk).count, 0);
+        EXPECT_EQ(marks(shown, QRect(down.back().last + 1, 0, w, h), isInk).count, 0);
+        EXPECT_EQ(marks(shown, QRect(0, across.back().last + 1, w, h), isInk).count, 0);
     }
 }
 
