@@ -126,8 +126,8 @@ void QtDesktop::messageBox(MsgIcon icon, const QString& title, const QString& te
 
 std::optional<QString> Desktop::readClipboard(Selection which)
 {
-    // How long the owner of the clipboard may take to answer, for the whole
-    // text or for each piece of a large one.
+    // How long the owner of the clipboard or the selection may take to
+    // deliver its text: from the request to the last piece of a large one.
     constexpr int kClipboardWaitMs = 5000;
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QClipboard::Mode mode = which == Selection::Primary ? QClipboard::Selection : QClipboard::Clipboard;

@@ -1,11 +1,15 @@
 #include "platform/x11_clipboard.h"
 
+#include "platform/x11_display.h"
+
 #include <QByteArray>
+#include <QStringDecoder>
 
 #include <xcb/xcb.h>
 
 #include <poll.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -13,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform::x11 {
 
@@ -26,15 +31,20 @@ struct FreeReply {
 template <class T>
 using Owned = std::unique_ptr<T, FreeReply>;
 
-constexpr xcb_atom_t kString = 31; // the predefined STRING atom: Latin-1 text
+constexpr xcb_atom_t kString = XCB_ATOM_STRING; // Latin-1 text
 
-// One connection of our own with an unseen window that receives the answer.
+// Characters enough to fill a box and to tell that the text was longer.
+constexpr qsizetype kEnough = qsizetype{kLongestBoxText} + 1;
+
+// One connection of our own, to the program's display, with an unseen window
+// that receives the answer; both go when the reading ends, however it ends.
 class Session {
 public:
-    explicit Session(const char* selection)
+    Session(const QByteArray& display, const char* selectionName, Clock::time_point deadline)
+        : m_deadline(deadline)
     {
         int screenNumber = 0;
-        m_conn = xcb_connect(nullptr, &screenNumber);
+        m_conn = xcb_connect(display.constData(), &screenNumber);
         if (xcb_connection_has_error(m_conn))
             return;
         xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_conn));
@@ -47,7 +57,7 @@ public:
         xcb_create_window(m_conn, XCB_COPY_FROM_PARENT, m_window, it.data->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
 
-        const std::array<const char*, 4> names{selection, "UTF8_STRING", "INCR", "VELMAR_CLIPBOARD_TEXT"};
+        const std::array<const char*, 4> names{selectionName, "UTF8_STRING", "INCR", "VELMAR_CLIPBOARD_TEXT"};
         std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
         for (std::size_t i = 0; i < names.size(); ++i)
             cookies[i] = xcb_intern_atom(m_conn, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
@@ -58,7 +68,7 @@ public:
                 return;
             atoms[i] = r->atom;
         }
-        clipboard = atoms[0];
+        selection = atoms[0];
         utf8 = atoms[1];
         incr = atoms[2];
         property = atoms[3];
@@ -66,8 +76,12 @@ public:
     }
     ~Session()
     {
-        if (m_window)
+        // An owner still sending pieces learns from its next write that we
+        // have gone.
+        if (m_window) {
             xcb_destroy_window(m_conn, m_window);
+            xcb_flush(m_conn);
+        }
         xcb_disconnect(m_conn);
     }
     Session(const Session&) = delete;
@@ -77,12 +91,11 @@ public:
     xcb_connection_t* conn() const { return m_conn; }
     xcb_window_t window() const { return m_window; }
 
-    // The next event that `wanted` accepts, or nullptr when `timeoutMs`
+    // The next event that `wanted` accepts, or nullptr when the deadline
     // passes first, the owner's window goes away or the connection breaks.
-    Owned<xcb_generic_event_t> waitFor(xcb_window_t owner, int timeoutMs,
+    Owned<xcb_generic_event_t> waitFor(xcb_window_t owner,
                                        const std::function<bool(const xcb_generic_event_t&)>& wanted)
     {
-        const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
             while (xcb_generic_event_t* raw = xcb_poll_for_event(m_conn)) {
                 Owned<xcb_generic_event_t> event(raw);
@@ -95,7 +108,7 @@ public:
             }
             if (xcb_connection_has_error(m_conn))
                 return nullptr;
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_deadline - Clock::now());
             if (left.count() <= 0)
                 return nullptr;
             pollfd fd{xcb_get_file_descriptor(m_conn), POLLIN, 0};
@@ -103,18 +116,33 @@ public:
         }
     }
 
-    // Takes the answer off our window's property, deleting it (which, in a
-    // piecewise transfer, asks the owner for the next piece).
-    Owned<xcb_get_property_reply_t> takeProperty()
+    // The type, format and length of the answer on our window, read without
+    // its value: the value comes in bytes_after.
+    Owned<xcb_get_property_reply_t> peekProperty()
+    {
+        return Owned<xcb_get_property_reply_t>(xcb_get_property_reply(
+            m_conn, xcb_get_property(m_conn, 0, m_window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 0), nullptr));
+    }
+
+    // At most `maxBytes` of the answer (rounded up to whole 32-bit units),
+    // deleting it when that is all of it: in a piecewise transfer, that asks
+    // the owner for the next piece.
+    Owned<xcb_get_property_reply_t> takeProperty(std::uint32_t maxBytes)
     {
         const auto cookie = xcb_get_property(m_conn, 1, m_window, property, XCB_GET_PROPERTY_TYPE_ANY, 0,
-                                             UINT32_MAX / 4);
+                                             maxBytes / 4 + (maxBytes % 4 != 0));
         Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(m_conn, cookie, nullptr));
         xcb_flush(m_conn);
         return reply;
     }
 
-    xcb_atom_t clipboard = XCB_NONE;
+    void deleteProperty()
+    {
+        xcb_delete_property(m_conn, m_window, property);
+        xcb_flush(m_conn);
+    }
+
+    xcb_atom_t selection = XCB_NONE;
     xcb_atom_t utf8 = XCB_NONE;
     xcb_atom_t incr = XCB_NONE;
     xcb_atom_t property = XCB_NONE;
@@ -122,31 +150,102 @@ public:
 private:
     xcb_connection_t* m_conn = nullptr;
     xcb_window_t m_window = XCB_NONE;
+    Clock::time_point m_deadline;
     bool m_ok = false;
 };
 
-QByteArray bytesOf(const xcb_get_property_reply_t& reply)
-{
-    const int length = xcb_get_property_value_length(&reply);
-    return QByteArray(static_cast<const char*>(xcb_get_property_value(&reply)), length);
-}
+// The text as it comes, piece by piece, decoded as it comes (a character may
+// be split between pieces), until it holds more than a box can.
+class Text {
+public:
+    explicit Text(bool latin1)
+        : m_latin1(latin1),
+          m_decoder(latin1 ? QStringConverter::Latin1 : QStringConverter::Utf8,
+                    QStringConverter::Flag::ConvertInitialBom)
+    {
+    }
+
+    bool latin1() const { return m_latin1; }
+    bool full() const { return m_enough || m_text.size() >= kEnough; }
+    // More has come than was read.
+    void markFull() { m_enough = true; }
+
+    // The most bytes that can still add characters the text needs: one a
+    // character in Latin-1; in UTF-8 at most three a UTF-16 unit, and the
+    // rest of a character begun in the last piece.
+    std::uint32_t room() const
+    {
+        const auto missing = static_cast<std::uint32_t>(std::max<qsizetype>(kEnough - m_text.size(), 0));
+        return m_latin1 ? missing : 3 * missing + 3;
+    }
+
+    void add(const xcb_get_property_reply_t& piece)
+    {
+        const int length = xcb_get_property_value_length(&piece);
+        m_text += m_decoder.decode(QByteArrayView(static_cast<const char*>(xcb_get_property_value(&piece)), length));
+    }
+
+    QString take()
+    {
+        m_text.truncate(kEnough);
+        return std::move(m_text);
+    }
+
+private:
+    bool m_latin1;
+    bool m_enough = false;
+    QStringDecoder m_decoder;
+    QString m_text;
+};
 
 ClipboardRead failed()
 {
     return {ClipboardRead::Status::Failed, QString()};
 }
 
+bool isTextType(const Session& s, const xcb_get_property_reply_t& reply)
+{
+    return (reply.type == s.utf8 || reply.type == kString) && reply.format == 8;
+}
+
+// Adds the answer on our window to the text, at most as much of it as the
+// text has room for. False when it is not text, or not of the text's kind.
+bool takeText(Session& s, std::optional<Text>& text, const xcb_get_property_reply_t& peeked)
+{
+    if (!isTextType(s, peeked))
+        return false;
+    const bool latin1 = peeked.type == kString;
+    if (!text)
+        text.emplace(latin1);
+    else if (text->latin1() != latin1)
+        return false;
+    const auto reply = s.takeProperty(std::min(peeked.bytes_after, text->room()));
+    if (!reply || !isTextType(s, *reply))
+        return false;
+    text->add(*reply);
+    // What was left unread is more than the text has room for.
+    if (reply->bytes_after > 0)
+        text->markFull();
+    return true;
+}
+
 } // namespace
 
 ClipboardRead readClipboard(const char* selection, int timeoutMs)
 {
-    Session s(selection);
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    // Only ever the display the program is on: never some other one that
+    // DISPLAY may name.
+    const QByteArray display = displayName();
+    if (display.isEmpty())
+        return {};
+    Session s(display, selection, deadline);
     if (!s.ok())
         return {};
     xcb_connection_t* c = s.conn();
 
     const Owned<xcb_get_selection_owner_reply_t> ownerReply(
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, s.clipboard), nullptr));
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, s.selection), nullptr));
     if (!ownerReply)
         return failed();
     const xcb_window_t owner = ownerReply->owner;
@@ -157,46 +256,51 @@ ClipboardRead readClipboard(const char* selection, int timeoutMs)
     xcb_change_window_attributes(c, owner, XCB_CW_EVENT_MASK, &structure);
 
     for (const xcb_atom_t target : {s.utf8, kString}) {
-        xcb_convert_selection(c, s.window(), s.clipboard, target, s.property, XCB_CURRENT_TIME);
+        xcb_convert_selection(c, s.window(), s.selection, target, s.property, XCB_CURRENT_TIME);
         xcb_flush(c);
-        const auto notify = s.waitFor(owner, timeoutMs, [&](const xcb_generic_event_t& e) {
+        const auto notify = s.waitFor(owner, [&](const xcb_generic_event_t& e) {
             if ((e.response_type & ~0x80) != XCB_SELECTION_NOTIFY)
                 return false;
             const auto& n = reinterpret_cast<const xcb_selection_notify_event_t&>(e);
-            return n.requestor == s.window() && n.selection == s.clipboard && n.target == target;
+            return n.requestor == s.window() && n.selection == s.selection && n.target == target;
         });
         if (!notify)
             return failed();
         if (reinterpret_cast<const xcb_selection_notify_event_t*>(notify.get())->property == XCB_NONE)
             continue; // the owner has no text in this form
-        const auto first = s.takeProperty();
+
+        const auto first = s.peekProperty();
         if (!first)
             return failed();
-        QByteArray bytes;
-        if (first->type == s.incr) {
-            // A large text comes in pieces: each time we delete the property
-            // the owner writes the next one, and an empty piece ends it.
-            for (;;) {
-                const auto piece = s.waitFor(owner, timeoutMs, [&](const xcb_generic_event_t& e) {
-                    if ((e.response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
-                        return false;
-                    const auto& p = reinterpret_cast<const xcb_property_notify_event_t&>(e);
-                    return p.window == s.window() && p.atom == s.property && p.state == XCB_PROPERTY_NEW_VALUE;
-                });
-                if (!piece)
-                    return failed();
-                const auto reply = s.takeProperty();
-                if (!reply)
-                    return failed();
-                if (xcb_get_property_value_length(reply.get()) == 0)
-                    break;
-                bytes += bytesOf(*reply);
-            }
-        } else {
-            bytes = bytesOf(*first);
+        std::optional<Text> text;
+        if (first->type != s.incr) {
+            if (!takeText(s, text, *first))
+                return failed();
+            return {ClipboardRead::Status::Text, text->take()};
         }
-        const QString text = target == kString ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
-        return {ClipboardRead::Status::Text, text};
+        // A large text comes in pieces: each time we delete the property the
+        // owner writes the next one, and an empty piece ends it.
+        s.deleteProperty();
+        for (;;) {
+            const auto written = s.waitFor(owner, [&](const xcb_generic_event_t& e) {
+                if ((e.response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
+                    return false;
+                const auto& p = reinterpret_cast<const xcb_property_notify_event_t&>(e);
+                return p.window == s.window() && p.atom == s.property && p.state == XCB_PROPERTY_NEW_VALUE;
+            });
+            if (!written)
+                return failed();
+            const auto piece = s.peekProperty();
+            if (!piece)
+                return failed();
+            if (piece->bytes_after == 0)
+                break; // the empty piece, of whatever type
+            if (!takeText(s, text, *piece))
+                return failed();
+            if (text->full())
+                break; // more than a box holds: the rest is not waited for
+        }
+        return {ClipboardRead::Status::Text, text ? text->take() : QString()};
     }
     return {ClipboardRead::Status::NoText, QString()};
 }
