@@ -88,7 +88,8 @@ wait_until() {
     done
 }
 
-# A virtual X server of our own, and openbox managing it.
+# A virtual X server of our own, and openbox managing it; with "bare", no
+# window manager at all.
 e2e_start_display() {
     local displayfile="$e2e_work/display" number
     : > "$displayfile"
@@ -102,6 +103,7 @@ e2e_start_display() {
     export DISPLAY=":$number"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
     export XDG_RUNTIME_DIR="$e2e_work"
+    [ "${1:-}" = bare ] && return
     # The window manager with its packaged settings, none of the user's.
     XDG_CONFIG_HOME="$e2e_work/config" openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
     e2e_started $!

@@ -8,8 +8,13 @@
 #include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/native_window.h"
+#include "shell/help.h"
 #include "shell/program.h"
+#include "trace/trace.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QTest>
 
 using converter::ConverterWindow;
@@ -110,4 +115,74 @@ TEST_F(X11WindowsTest, TopmostWindowKeepsItsNativeWindowThroughHidingAndShowing)
     weight.showForm();
     EXPECT_TRUE(showsOnItsOwnWindow(weight, false));
     EXPECT_TRUE(showsOnItsOwnWindow(toolbar, true));
+}
+
+// Every message box stands in the middle of the screen, whatever window owns
+// it; the owner gets the keyboard back when it closes.
+TEST_F(X11WindowsTest, MessageBoxesStandInTheMiddleOfTheScreen)
+{
+    platform::setDesktop(nullptr); // the real boxes
+    auto& toolbar = platform::form(QStringLiteral("frmFloatIngToolBar"));
+    toolbar.showForm(); // at the top edge of the screen
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&toolbar));
+
+    const QSize screen = x.screenSize();
+    const auto centred = [&](const QRect& frame) {
+        return std::abs(2 * frame.left() + frame.width() - screen.width()) <= 2
+            && std::abs(2 * frame.top() + frame.height() - screen.height()) <= 2;
+    };
+    const std::pair<const char*, std::function<void()>> boxes[] = {
+        {"help message", [] { shell::showHelpMessage(); }},
+        {"the trace's warning",
+         [] {
+             trace::TraceCommand(trace::PUSH_PROC, 0, QString(), QStringLiteral("TEST"), QStringLiteral("+First"));
+             trace::TraceCommand(trace::POP_PROC, 0, QString(), QStringLiteral("TEST"), QStringLiteral("+Second"));
+         }},
+    };
+    for (const auto& [what, show] : boxes) {
+        SCOPED_TRACE(what);
+        QRect frame;
+        QWidget* owner = nullptr;
+        testing_support::whenModal([&](QWidget* box) {
+            owner = box->parentWidget();
+            const xcb_window_t id = nativeWindow(*box);
+            waitFor([&] { return x.viewable(id) && centred(x.outerFrame(id)); });
+            frame = x.outerFrame(id);
+            static_cast<QMessageBox*>(box)->accept();
+        });
+        show();
+        EXPECT_TRUE(centred(frame)) << "frame at " << frame.x() << ", " << frame.y() << ", " << frame.width()
+                                    << " x " << frame.height();
+        EXPECT_EQ(owner, &toolbar);
+        EXPECT_TRUE(waitFor([&] { return x.activeWindow() == nativeWindow(toolbar) && toolbar.isActiveWindow(); }));
+    }
+    trace::resetForTests();
+}
+
+// The middle button pastes the primary selection at the caret, read as the
+// clipboard is for Edit > Paste; a selection that cannot deliver leaves the
+// box as it was, with a beep.
+TEST_F(X11WindowsTest, MiddleButtonPastesThePrimarySelectionReadOnce)
+{
+    auto& w = ConverterWindow::window(QStringLiteral("frmLength"));
+    w.showForm();
+    ASSERT_TRUE(waitFor([&] { return x.viewable(nativeWindow(w)); }));
+    platform::ValueBox& box = w.text1();
+    box.setText(QStringLiteral("12.5"));
+    box.setSelection(0, 2);
+
+    desktop.clipboardFails = true;
+    QTest::mouseClick(&box, Qt::MiddleButton);
+    EXPECT_EQ(box.text(), QStringLiteral("12.5"));
+    EXPECT_EQ(box.selectedText(), QStringLiteral("12"));
+    EXPECT_EQ(desktop.beeps, 1);
+    ASSERT_EQ(desktop.clipboardReadsOf, std::vector<platform::Selection>{platform::Selection::Primary});
+
+    desktop.clipboardFails = false;
+    QGuiApplication::clipboard()->setText(QStringLiteral("7x"), QClipboard::Selection);
+    QTest::mouseClick(&box, Qt::MiddleButton);
+    EXPECT_EQ(box.text(), QStringLiteral("127x.5"));
+    EXPECT_EQ(desktop.beeps, 1);
+    EXPECT_EQ(desktop.clipboardReads, 2);
+    EXPECT_EQ(w.text2().text(), QString());
 }
