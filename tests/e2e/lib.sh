@@ -88,19 +88,26 @@ wait_until() {
     done
 }
 
-# A virtual X server of our own, and openbox managing it; with "bare", no
-# window manager at all.
-e2e_start_display() {
-    local displayfile="$e2e_work/display" number
+# Starts a virtual X server of our own and leaves its display name (":N") in
+# $e2e_display: e2e_start_xvfb NAME (NAME tells its files apart).
+e2e_start_xvfb() {
+    local displayfile="$e2e_work/$1.display" number
     : > "$displayfile"
     rm -f "$displayfile"
     Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}x24" -nolisten tcp \
-        3>"$displayfile" 2>"$e2e_work/xvfb.log" &
+        3>"$displayfile" 2>"$e2e_work/$1.log" &
     e2e_started $!
-    wait_until test -s "$displayfile" || fail "Xvfb did not start: $(cat "$e2e_work/xvfb.log")"
+    wait_until test -s "$displayfile" || fail "Xvfb did not start: $(cat "$e2e_work/$1.log")"
     number="$(tr -dc '0-9' < "$displayfile")"
     [ -n "$number" ] || fail "Xvfb gave no display number"
-    export DISPLAY=":$number"
+    e2e_display=":$number"
+}
+
+# A virtual X server of our own, and openbox managing it; with "bare", no
+# window manager at all.
+e2e_start_display() {
+    e2e_start_xvfb xvfb
+    export DISPLAY="$e2e_display"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
     export XDG_RUNTIME_DIR="$e2e_work"
     [ "${1:-}" = bare ] && return

@@ -22,44 +22,45 @@ keys_reach() {
     xdotool key ctrl+a BackSpace
 }
 
-# Options > Unit Categories > the item at the given place of the window's list.
+# Options > Unit Categories > the item at the given place of the window's
+# list; the window (its short name) goes: switch_category NAME PLACE
 switch_category() {
-    local win="$1" downs="$2"
+    local win="${!1}" downs="$2"
     converter_menu "$win" o u $(for ((i = 0; i < downs; i++)); do printf 'Down '; done) Return
+    wait_until window_gone "${E2E_TITLE[$1]}" || fail "the $1 window stays after a switch"
+}
+
+# Shows a converter window from the toolbar, which leaves its id in the
+# variable of its short name.
+from_toolbar() {
+    toolbar_button "$1"
+    printf -v "$1" '%s' "$(find_window "$1")"
+    [ -n "${!1}" ] || fail "no $1 window from the toolbar"
 }
 
 open_toolbar
 
 step "a window switched back to takes typing in its value box"
-toolbar_button square
-square="$(find_window square)"
-[ -n "$square" ] || fail "no Area, Mass Density window"
+from_toolbar square
 keys_reach "$square" text1 11 "Area, Mass Density from the toolbar"
-switch_category "$square" 0 # Angle, Energy, Length
+switch_category square 0 # to Angle, Energy, Length
 length="$(find_window length)"
 [ -n "$length" ] || fail "no Angle, Energy, Length window"
 keys_reach "$length" text1 12 "switch to Angle, Energy, Length"
-switch_category "$length" 0 # Area, Mass Density
-wait_until window_gone "${E2E_TITLE[length]}" || fail "Angle, Energy, Length stays"
+switch_category length 0 # back to Area, Mass Density
 keys_reach "$square" text1 13 "switch back to Area, Mass Density"
 
 step "and in its result box when the user left it there"
 click_text2 "$square"
-switch_category "$square" 0
-wait_until window_gone "${E2E_TITLE[square]}" || fail "Area, Mass Density stays"
-switch_category "$length" 0
-wait_until window_gone "${E2E_TITLE[length]}" || fail "Angle, Energy, Length stays"
+switch_category square 0
+switch_category length 0
 keys_reach "$square" text2 14 "switch back to the result box"
 
 step "a traced window"
-toolbar_button temperature
-temperature="$(find_window temperature)"
-[ -n "$temperature" ] || fail "no Force, Pressure, Temperature window"
+from_toolbar temperature
 keys_reach "$temperature" text1 15 "Force, Pressure, Temperature from the toolbar"
-switch_category "$temperature" 0 # Angle, Energy, Length
-wait_until window_gone "${E2E_TITLE[temperature]}" || fail "Force, Pressure, Temperature stays"
-switch_category "$length" 1 # Force, Pressure, Temperature
-wait_until window_gone "${E2E_TITLE[length]}" || fail "Angle, Energy, Length stays"
+switch_category temperature 0 # to Angle, Energy, Length
+switch_category length 1 # back to Force, Pressure, Temperature
 keys_reach "$temperature" text1 16 "switch back to Force, Pressure, Temperature"
 
 echo "all steps passed"

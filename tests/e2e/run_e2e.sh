@@ -211,23 +211,33 @@ copy_focused_box "$length" "4321"
 [ "$clipboard_text" = "4321" ] || fail "a failed paste changed the value box to '$clipboard_text'"
 echo "failed paste reported after ${waited}s, the value box kept its text"
 
-# The keys of the box's own paste: the same single wait of 5 s (Qt's own
-# reading waits three times as long, then empties the selection), nothing
-# changed. Reading the box back adds up to a couple of seconds.
+# Stops the owner of the text (its id first), pastes by the command that
+# follows, and checks that the value box of the Angle, Energy, Length window
+# still holds KEPT and that the program gave up after the one wait of 5 s
+# (Qt's own reading waits three times as long, then empties the selection).
+# Reading the box back adds up to a couple of seconds.
+# paste_from_silent_owner WHAT OWNER KEPT COMMAND...
+paste_from_silent_owner() {
+    local what="$1" owner="$2" kept="$3" started waited
+    shift 3
+    kill -STOP "$owner"
+    started=$SECONDS
+    "$@"
+    copy_focused_box "$length" "$kept"
+    waited=$((SECONDS - started))
+    end_owner "$owner"
+    [ "$clipboard_text" = "$kept" ] || fail "$what from a silent owner changed the value box to '$clipboard_text'"
+    [ "$waited" -le 10 ] || fail "$what waited ${waited}s for the text, more than one wait"
+    echo "$what: given up after ${waited}s, the value box kept its text"
+}
+
+# The keys of the box's own paste: nothing changed.
 for keys in ctrl+v shift+Insert; do
     step "$keys from an owner that does not answer"
     own_clipboard "888"
-    kill -STOP "$clipboard_owner"
     click_text1 "$length"
     xdotool key ctrl+a
-    started=$SECONDS
-    xdotool key "$keys"
-    copy_focused_box "$length" "4321"
-    waited=$((SECONDS - started))
-    end_owner "$clipboard_owner"
-    [ "$clipboard_text" = "4321" ] || fail "$keys from a silent owner changed the value box to '$clipboard_text'"
-    [ "$waited" -le 10 ] || fail "$keys waited ${waited}s for the clipboard, more than one wait"
-    echo "$keys: given up after ${waited}s, the value box kept its text"
+    paste_from_silent_owner "$keys" "$clipboard_owner" 4321 xdotool key "$keys"
 done
 step "ctrl+v and shift+Insert from an owner that answers"
 own_clipboard "65"
@@ -255,15 +265,8 @@ copy_focused_box "$length" "31"
 [ "$clipboard_text" = "31" ] || fail "the middle button pasted '$clipboard_text', not 31"
 step "middle button from an owner that does not answer"
 own_primary "77"
-kill -STOP "$primary_owner"
-started=$SECONDS
-click_at "$length" "$E2E_TEXT1_X" "$E2E_TEXT1_Y" 2
-copy_focused_box "$length" "31"
-waited=$((SECONDS - started))
-end_owner "$primary_owner"
-[ "$clipboard_text" = "31" ] || fail "the middle button from a silent owner changed the value box to '$clipboard_text'"
-[ "$waited" -le 10 ] || fail "the middle button waited ${waited}s for the selection, more than one wait"
-echo "middle button: given up after ${waited}s, the value box kept its text"
+paste_from_silent_owner "the middle button" "$primary_owner" 31 \
+    click_at "$length" "$E2E_TEXT1_X" "$E2E_TEXT1_Y" 2
 click_text1 "$length"
 xdotool key ctrl+a BackSpace
 

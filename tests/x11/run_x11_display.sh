@@ -14,12 +14,8 @@ e2e_start_display
 shown="$DISPLAY"
 
 # The second server: nothing is shown on it, it only has a clipboard.
-displayfile="$e2e_work/other-display"
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$displayfile" 2>"$e2e_work/xvfb-other.log" &
-e2e_started $!
-wait_until test -s "$displayfile" || fail "the second Xvfb did not start: $(cat "$e2e_work/xvfb-other.log")"
-other=":$(tr -dc '0-9' < "$displayfile")"
-[ "$other" != ":" ] || fail "the second Xvfb gave no display number"
+e2e_start_xvfb other
+other="$e2e_display"
 
 export QT_QPA_PLATFORM=xcb VELMAR_SHOWN_DISPLAY="$shown" VELMAR_OTHER_DISPLAY="$other"
 DISPLAY="$other" "$binary" -display "$shown" --gtest_filter='ClipboardTest.*Display*' "$@"
