@@ -349,6 +349,7 @@ toolbar_button length
 wait_until eval '[ "$(icccm_state "$length")" = Normal ]' \
     || fail "the minimised window stays $(icccm_state "$length") after its toolbar button"
 has_net_state "$length" HIDDEN && fail "the window came back still hidden"
+[ "$(find_window length)" = "$length" ] || fail "the minimised window came back as a new X window"
 wait_active "$length" "back from minimised"
 typed_reaches_text1 "$length" 1102 "back from minimised"
 

@@ -100,15 +100,6 @@ TEST_F(X11WindowsTest, TopmostWindowKeepsItsNativeWindowThroughHidingAndShowing)
     clickToolbar(1); // Volume, Dry Weight
     EXPECT_TRUE(showsOnItsOwnWindow(weight, true));
 
-    // Minimised by the window manager and brought back. Once it is active: a
-    // window manager brings a minimised window back for a request to
-    // activate it that was still on its way.
-    ASSERT_TRUE(waitFor([&] { return x.activeWindow() == static_cast<xcb_window_t>(weight.winId()); }));
-    weight.setWindowState(Qt::WindowMinimized);
-    ASSERT_TRUE(waitFor([&] { return !x.viewable(static_cast<xcb_window_t>(weight.winId())); }));
-    clickToolbar(1);
-    EXPECT_TRUE(showsOnItsOwnWindow(weight, true));
-
     // Taken off the top, hidden and shown: still its own window, not above.
     choose(weight, {QStringLiteral("mnuHelp"), QStringLiteral("mAlways")});
     ASSERT_FALSE(platform::isTopmost(weight));
