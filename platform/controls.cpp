@@ -302,35 +302,28 @@ void ValueBox::keyPressEvent(QKeyEvent* event)
     // Only keys that type a character reach the filter; arrows, Home, End and
     // Delete type none (X11 gives Delete the text 127, which is no character).
     const QString typed = event->text();
-    const bool paste = event->matches(QKeySequence::Paste);
-    if (!m_filter || typed.isEmpty() || typed == QStringLiteral("\x7f")) {
-        if (paste) {
+    if (m_filter && !typed.isEmpty() && typed != QStringLiteral("\x7f")) {
+        QString kept;
+        for (const QChar c : typed) {
+            int code = c.unicode();
+            m_filter(code);
+            if (code != 0)
+                kept.append(QChar(code));
+        }
+        if (kept != typed) {
+            if (!kept.isEmpty())
+                insert(kept);
             event->accept();
-            pasteFrom(false);
             return;
         }
-        QLineEdit::keyPressEvent(event);
+    }
+    // The key reaches the box.
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        pasteFrom(false);
         return;
     }
-    QString kept;
-    for (const QChar c : typed) {
-        int code = c.unicode();
-        m_filter(code);
-        if (code != 0)
-            kept.append(QChar(code));
-    }
-    if (kept == typed) {
-        if (paste) {
-            event->accept();
-            pasteFrom(false);
-            return;
-        }
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    if (!kept.isEmpty())
-        insert(kept);
-    event->accept();
+    QLineEdit::keyPressEvent(event);
 }
 
 void ValueBox::mousePressEvent(QMouseEvent* event)

@@ -272,11 +272,6 @@ void Form::hideForm()
     emit modalEnded();
 }
 
-void Form::giveKeyboardBack()
-{
-    activateIfShown(m_opener);
-}
-
 void Form::unload()
 {
     if (!m_loaded)
@@ -294,7 +289,7 @@ void Form::unload()
     hide();
     emit modalEnded();
     if (hadKeyboard)
-        giveKeyboardBack();
+        activateIfShown(m_opener);
     deleteLater();
 }
 

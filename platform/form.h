@@ -106,7 +106,6 @@ private:
     void applyGeometry();
     void present();
     bool noticeFrame();
-    void giveKeyboardBack();
 
     BorderStyle m_border;
     bool m_inTaskBar = true;

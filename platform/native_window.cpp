@@ -146,7 +146,6 @@ void createNativeWindow(QWidget& window)
     window.overrideWindowFlags(flags & ~Qt::WindowStaysOnTopHint);
     window.winId();
     window.overrideWindowFlags(flags);
-    setNativeTopmost(window, true);
 }
 
 bool setNativeTopmost(QWidget& window, bool topmost)

@@ -51,7 +51,8 @@ void applyMotifHints(QWidget& window);
 // made without Qt's stay-on-top flag, whatever the widget's flags say: Qt
 // makes a new native window at the next showing of any window whose
 // stay-on-top flag it changed, so the topmost state of the program's windows
-// is the program's own business on X11 (see setNativeTopmost).
+// is the program's own business on X11: state it with setNativeTopmost
+// before the window is first shown.
 void createNativeWindow(QWidget& window);
 
 // The topmost state on X11, told to the window manager directly: in
