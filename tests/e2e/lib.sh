@@ -330,3 +330,17 @@ copy_focused_box() {
     converter_menu "$1" e Down Return
     wait_clipboard "$2"
 }
+
+# Types digits at once into whatever has the keyboard and checks, through
+# Edit > Copy, that a box of the window (text1 or text2) holds what it should
+# then; leaves the box holding RESTORE (or empty), with the keyboard in it.
+# keys_reach WINDOW BOX DIGITS EXPECTED WHAT [RESTORE]
+keys_reach() {
+    local win="$1" box="$2" digits="$3" expected="$4" what="$5" restore="${6:-}"
+    xdotool type --delay 40 -- "$digits"
+    "click_$box" "$win"
+    copy_focused_box "$win" "$expected"
+    [ "$clipboard_text" = "$expected" ] || fail "$what: typed '$digits', $box holds '$clipboard_text', not '$expected'"
+    xdotool key ctrl+a BackSpace
+    [ -z "$restore" ] || xdotool type --delay 40 -- "$restore"
+}

@@ -10,18 +10,6 @@ e2e_init "$1" "$2" "$3"
 e2e_start_display bare
 e2e_start_program
 
-# Types digits at once into whatever has the keyboard; a box of the window
-# (text1 or text2) must then hold them, read back with Edit > Copy. Leaves the
-# box empty, with the keyboard in it.
-keys_reach() {
-    local win="$1" box="$2" digits="$3" what="$4"
-    xdotool type --delay 40 -- "$digits"
-    "click_$box" "$win"
-    copy_focused_box "$win" "$digits"
-    [ "$clipboard_text" = "$digits" ] || fail "$what: typed '$digits', $box holds '$clipboard_text'"
-    xdotool key ctrl+a BackSpace
-}
-
 # Options > Unit Categories > the item at the given place of the window's
 # list; the window (its short name) goes: switch_category NAME PLACE
 switch_category() {
@@ -42,25 +30,26 @@ open_toolbar
 
 step "a window switched back to takes typing in its value box"
 from_toolbar square
-keys_reach "$square" text1 11 "Area, Mass Density from the toolbar"
+keys_reach "$square" text1 11 11 "Area, Mass Density from the toolbar"
 switch_category square 0 # to Angle, Energy, Length
 length="$(find_window length)"
 [ -n "$length" ] || fail "no Angle, Energy, Length window"
-keys_reach "$length" text1 12 "switch to Angle, Energy, Length"
+keys_reach "$length" text1 12 12 "switch to Angle, Energy, Length"
 switch_category length 0 # back to Area, Mass Density
-keys_reach "$square" text1 13 "switch back to Area, Mass Density"
+keys_reach "$square" text1 13 13 "switch back to Area, Mass Density"
 
 step "and in its result box when the user left it there"
 click_text2 "$square"
 switch_category square 0
 switch_category length 0
-keys_reach "$square" text2 14 "switch back to the result box"
+keys_reach "$square" text2 14 14 "switch back to the result box"
 
 step "a traced window"
 from_toolbar temperature
-keys_reach "$temperature" text1 15 "Force, Pressure, Temperature from the toolbar"
+keys_reach "$temperature" text1 15 15 "Force, Pressure, Temperature from the toolbar"
 switch_category temperature 0 # to Angle, Energy, Length
 switch_category length 1 # back to Force, Pressure, Temperature
-keys_reach "$temperature" text1 16 "switch back to Force, Pressure, Temperature"
+keys_reach "$temperature" text1 16 16 "switch back to Force, Pressure, Temperature"
 
+shot "bare-switched-back"
 echo "all steps passed"

@@ -14,20 +14,6 @@ e2e_start_program
 
 # --- what each step checks ---------------------------------------------------
 
-# Types digits at once into whatever has the keyboard and checks, through
-# Edit > Copy, that a box of the window (text1 or text2) holds what it should
-# then; leaves the box holding RESTORE (or empty), with the keyboard in it.
-# keys_reach WINDOW BOX DIGITS EXPECTED WHAT [RESTORE]
-keys_reach() {
-    local win="$1" box="$2" digits="$3" expected="$4" what="$5" restore="${6:-}"
-    xdotool type --delay 40 -- "$digits"
-    "click_$box" "$win"
-    copy_focused_box "$win" "$expected"
-    [ "$clipboard_text" = "$expected" ] || fail "$what: typed '$digits', $box holds '$clipboard_text', not '$expected'"
-    xdotool key ctrl+a BackSpace
-    [ -z "$restore" ] || xdotool type --delay 40 -- "$restore"
-}
-
 # Digits typed at once reach the value box of the window.
 typed_reaches_text1() {
     keys_reach "$1" text1 "$2" "$2" "$3"
@@ -138,6 +124,12 @@ wait_active "$length" "switch to Angle, Energy, Length from the result box"
 converter_menu "$length" o u Return
 wait_active "$square" "switch back to the result box"
 keys_reach "$square" text2 709 709 "switch back to the result box"
+# The same through the toolbar's buttons.
+toolbar_button length
+wait_active "$length" "Angle, Energy, Length from the toolbar over the result box"
+toolbar_button square
+wait_active "$square" "back to the result box from the toolbar"
+keys_reach "$square" text2 712 712 "back to the result box from the toolbar"
 click_text1 "$square"
 # A traced window: Force, Pressure, Temperature and back, its item the second.
 show_from_toolbar temperature 710
@@ -328,14 +320,26 @@ show_from_toolbar weight 1010
 weight="$shown"
 converter_menu "$weight" h Up Return
 wait_until has_net_state "$weight" ABOVE || fail "Always on Top in Volume, Dry Weight: no _NET_WM_STATE_ABOVE"
+# The topmost window is the one it was, above, with a title bar and no
+# buttons asked for, and has the keyboard in its value box.
+topmost_back() {
+    [ "$(find_window weight)" = "$weight" ] || fail "$1: the topmost window came back as a new X window"
+    wait_until has_net_state "$weight" ABOVE || fail "$1: the topmost window came back without _NET_WM_STATE_ABOVE"
+    no_buttons "$weight" "$1"
+    keyboard_back_in_text1 "$weight" "$1"
+}
 # Options > Unit Categories > "Angle, Energy, Length ", then back by the toolbar.
 converter_menu "$weight" o u Return
 wait_active "$length" "switch from the topmost window"
 toolbar_button weight
-[ "$(find_window weight)" = "$weight" ] || fail "the topmost window came back as a new X window"
-wait_until has_net_state "$weight" ABOVE || fail "the topmost window came back without _NET_WM_STATE_ABOVE"
-no_buttons "$weight" "the topmost window shown again"
-keyboard_back_in_text1 "$weight" "the topmost window shown again"
+topmost_back "topmost, back by the toolbar"
+shot "topmost-again"
+# Hidden by the toolbar, back by Unit Categories > "Volume, Dry Weight ", the
+# fifth item of Angle, Energy, Length.
+toolbar_button length
+wait_active "$length" "the toolbar from the topmost window"
+converter_menu "$length" o u Down Down Down Down Return
+topmost_back "topmost, back by Unit Categories"
 converter_menu "$weight" h Up Return
 wait_until eval '! has_net_state "$weight" ABOVE' || fail "Always on Top off: _NET_WM_STATE_ABOVE stays"
 show_from_toolbar length 1011
@@ -366,6 +370,18 @@ wait_until chart_at_bottom_left "$chart" \
     || fail "the chart's outer frame is not in the bottom-left corner: $(outer_frame "$chart")"
 echo "chart frame: $(outer_frame "$chart")"
 shot "heat-index-chart"
+# Hidden by Factors > Wind Chill, shown again by Heat Index: the same window,
+# where it was, with the keyboard.
+before="$(outer_frame "$chart")"
+converter_menu "$temperature" o f Right Down Down Return
+[ -n "$(window "Conversions Wind Chill Factor")" ] || fail "no wind-chill chart"
+wait_until window_gone "${E2E_TITLE[heat_index]}" || fail "Wind Chill leaves the heat-index chart shown"
+converter_menu "$temperature" o f Right Down Return
+[ "$(find_window heat_index)" = "$chart" ] || fail "the heat-index chart came back as a new X window"
+wait_active "$chart" "heat-index chart shown again"
+[ "$(outer_frame "$chart")" = "$before" ] || fail "the chart came back at $(outer_frame "$chart"), not $before"
+window_gone "Conversions Wind Chill Factor" || fail "Heat Index leaves the wind-chill chart shown"
+shot "heat-index-chart-again"
 
 # --- windows opened from a converter window give the keyboard back -------------
 
@@ -390,6 +406,7 @@ for keys in Return Escape alt+F4; do
     dialog="$(window "^Font$")"
     [ -n "$dialog" ] || fail "no font dialog"
     wait_active "$dialog" "font dialog"
+    [ "$keys" = Return ] && shot "font-dialog"
     xdotool key "$keys"
     wait_until window_gone "^Font$" || fail "the font dialog stays after $keys"
     keyboard_back_in_text1 "$square" "font dialog closed by $keys"
@@ -404,6 +421,7 @@ for how in double-click alt+F4; do
     about="$(window "^About Velmar's Conversions$")"
     [ -n "$about" ] || fail "no About box"
     wait_active "$about" "About box"
+    [ "$how" = double-click ] && shot "about-box"
     if [ "$how" = double-click ]; then
         xdotool mousemove --sync --window "$about" 10 10 click --repeat 2 --delay 80 1
     else
@@ -426,6 +444,7 @@ for keys in Return Escape alt+c alt+F4; do
     error="$(window "^- Pertrace -$")"
     [ -n "$error" ] || fail "no error window"
     wait_active "$error" "error window"
+    [ "$keys" = Return ] && shot "error-window"
     xdotool key "$keys"
     wait_until window_gone "^- Pertrace -$" || fail "the error window stays after $keys"
     keyboard_back_in_text1 "$time_vel" "error window closed by $keys" 5
