@@ -16,7 +16,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QMoveEvent>
 #include <QProcess>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWidget>
@@ -46,8 +48,10 @@ void setDesktop(Desktop* replacement)
 namespace {
 
 // A message box in the middle of the screen, whoever owns it: placed there
-// when it is shown, and placed again from its real frame once a window
-// manager has framed it.
+// when it is shown, again whenever it lays itself out anew at another size,
+// and again from its real frame once a window manager has framed it.
+// Without a window manager nothing frames it, and the program's own model of
+// a dialog's frame stands.
 class ScreenCentredBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -59,23 +63,32 @@ protected:
         QMessageBox::showEvent(event);
         if (event->spontaneous())
             return;
-        const std::optional<QMargins> frame = frameOf(*this);
-        centre(frame.value_or(modelFrame()));
-        if (!frame && windowHandle()) {
-            m_placedByModel = true;
+        if (windowHandle())
             windowHandle()->installEventFilter(this);
-        }
+        centre();
     }
 
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QMessageBox::resizeEvent(event);
+        if (isVisible())
+            centre();
+    }
+
+    // The window manager frames the box before it is first exposed, and may
+    // move it while it does.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (m_placedByModel && event->type() == QEvent::Expose && watched == windowHandle()) {
-            if (const std::optional<QMargins> frame = frameOf(*this)) {
-                m_placedByModel = false;
-                centre(*frame);
-            }
-        }
+        if (!m_framed && event->type() == QEvent::Expose && watched == windowHandle() && frameOf(*this))
+            centre();
         return QMessageBox::eventFilter(watched, event);
+    }
+
+    void moveEvent(QMoveEvent* event) override
+    {
+        QMessageBox::moveEvent(event);
+        if (!m_framed && isVisible() && frameOf(*this))
+            centre();
     }
 
 private:
@@ -87,19 +100,29 @@ private:
         return {twipsToPixelsX(f.left), twipsToPixelsY(f.top), twipsToPixelsX(f.right), twipsToPixelsY(f.bottom)};
     }
 
-    // Places the outer frame in the middle of the screen; a top-level
-    // widget's position is that of its frame.
-    void centre(const QMargins& frame)
+    // Places the outer frame in the middle of the screen. Before the window
+    // manager has framed the box, by the frame's place and the model's frame,
+    // which is what a window not yet mapped is placed by. Once it has, by the
+    // place of the box itself within the real frame: the frame Qt keeps for
+    // the widget, which move() would go by, can lag behind for a moment.
+    void centre()
     {
         const QScreen* s = screen();
         if (!s)
             return;
+        const std::optional<QMargins> frame = frameOf(*this);
+        m_framed = frame.has_value();
         const QRect area = s->geometry();
-        const QSize outer = size().grownBy(frame);
-        move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+        const QSize outer = size().grownBy(frame.value_or(modelFrame()));
+        const QPoint corner(area.x() + (area.width() - outer.width()) / 2,
+                            area.y() + (area.height() - outer.height()) / 2);
+        if (m_framed)
+            setGeometry(QRect(corner + QPoint(frame->left(), frame->top()), size()));
+        else
+            move(corner);
     }
 
-    bool m_placedByModel = false;
+    bool m_framed = false;
 };
 
 } // namespace
