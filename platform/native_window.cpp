@@ -6,8 +6,10 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -100,6 +102,45 @@ void requestAboveState(xcb_connection_t* connection, xcb_window_t window, xcb_at
                    reinterpret_cast<const char*>(&message));
 }
 
+// The frame the window manager says it has put around a window, in its
+// _NET_FRAME_EXTENTS (left, right, top, bottom); nullopt while it has said
+// nothing.
+std::optional<QMargins> statedFrame(xcb_connection_t* connection, xcb_window_t window)
+{
+    static const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
+    std::optional<QMargins> frame;
+    const xcb_get_property_cookie_t cookie
+        = xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4);
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
+        if (reply->format == 32 && reply->type == XCB_ATOM_CARDINAL && reply->value_len == 4) {
+            const auto* e = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+            frame = QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
+                             static_cast<int>(e[3]));
+        }
+        std::free(reply);
+    }
+    return frame;
+}
+
+// Whether the window manager running says it states the frames it puts
+// around windows (_NET_FRAME_EXTENTS in _NET_SUPPORTED on the root window).
+bool framesAreStated(xcb_connection_t* connection, xcb_window_t root)
+{
+    static const xcb_atom_t supported = internAtom(connection, "_NET_SUPPORTED");
+    static const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
+    bool stated = false;
+    const xcb_get_property_cookie_t cookie
+        = xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096);
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
+        if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+            const std::span atoms(static_cast<const xcb_atom_t*>(xcb_get_property_value(reply)), reply->value_len);
+            stated = extents != XCB_ATOM_NONE && std::ranges::find(atoms, extents) != atoms.end();
+        }
+        std::free(reply);
+    }
+    return stated;
+}
+
 } // namespace
 
 bool onX11()
@@ -175,7 +216,20 @@ std::optional<QMargins> windowManagerFrame(const QWidget& window)
     const QWindow* handle = window.windowHandle();
     if (!handle || !handle->isVisible())
         return std::nullopt;
-    const QMargins frame = handle->frameMargins();
+    // The window manager's own word on the frame, where it gives one. Qt
+    // falls back on measuring the window's parent while that word is still
+    // missing, and between taking the window in and sizing the frame around
+    // it the parent is not yet the frame: a window placed by that reading
+    // would stay where it fell.
+    QMargins frame;
+    xcb_connection_t* connection = x11Connection();
+    const xcb_window_t id = nativeId(window);
+    if (const std::optional<QMargins> stated = connection ? statedFrame(connection, id) : std::nullopt)
+        frame = *stated;
+    else if (connection && framesAreStated(connection, rootOf(connection, id)))
+        return std::nullopt;
+    else
+        frame = handle->frameMargins();
     if (frame.isNull())
         return std::nullopt;
     return frame;

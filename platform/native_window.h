@@ -64,7 +64,8 @@ bool setNativeTopmost(QWidget& window, bool topmost);
 
 // The frame a window manager has put around a shown top-level window, in
 // pixels, or nullopt while nothing frames it: not shown yet, offscreen, a bare
-// X server, or a window without a border.
+// X server, a window without a border, or a window manager that has not yet
+// said how wide the frame it is putting around the window is.
 std::optional<QMargins> windowManagerFrame(const QWidget& window);
 
 // Where the windows learn their frames from: windowManagerFrame unless a test

@@ -153,6 +153,46 @@ TEST_F(X11WindowsTest, MessageBoxesStandInTheMiddleOfTheScreen)
     trace::resetForTests();
 }
 
+// A window manager takes a window into its frame before it sizes the frame
+// and says how wide it is. Until it has said so the window has no frame to be
+// placed by, however the parent it now sits in measures: a box centred by
+// that measure would stay off the middle.
+TEST_F(X11WindowsTest, FrameIsWhatTheWindowManagerSaysOnceItHasSaidIt)
+{
+    // A window the window manager leaves alone, and a frame of the test's own.
+    QWidget w;
+    w.setWindowFlags(Qt::Window | Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+    w.setFixedSize(200, 84);
+    w.show();
+    const xcb_window_t id = nativeWindow(w);
+    ASSERT_TRUE(waitFor([&] { return x.viewable(id); }));
+    xcb_connection_t* c = x.connection();
+    const xcb_window_t frame = xcb_generate_id(c);
+    const uint32_t leftAlone = 1;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, frame, x.root(), 300, 300, 300, 150, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &leftAlone);
+    xcb_map_window(c, frame);
+
+    // Taken in and moved below a title bar, the frame still at its first size.
+    xcb_reparent_window(c, id, frame, 0, 0);
+    const uint32_t belowTitle[] = {1, 20};
+    xcb_configure_window(c, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, belowTitle);
+    xcb_flush(c);
+    ASSERT_TRUE(waitFor([&] { return w.geometry().topLeft() == QPoint(301, 320); }));
+    EXPECT_EQ(platform::frameOf(w), std::nullopt);
+
+    // The window manager's word: left, right, top, bottom.
+    const uint32_t extents[] = {1, 1, 20, 1};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, x.atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 32, 4,
+                        extents);
+    xcb_flush(c);
+    EXPECT_TRUE(waitFor([&] { return platform::frameOf(w) == QMargins(1, 20, 1, 1); }));
+
+    xcb_reparent_window(c, id, x.root(), 0, 0);
+    xcb_destroy_window(c, frame);
+    xcb_flush(c);
+}
+
 // The middle button pastes the primary selection at the caret, read as the
 // clipboard is for Edit > Paste; a selection that cannot deliver leaves the
 // box as it was, with a beep.
