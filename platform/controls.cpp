@@ -320,7 +320,7 @@ void ValueBox::keyPressEvent(QKeyEvent* event)
     // The key reaches the box.
     if (event->matches(QKeySequence::Paste)) {
         event->accept();
-        pasteFrom(false);
+        pasteFrom(Selection::Clipboard);
         return;
     }
     QLineEdit::keyPressEvent(event);
@@ -338,7 +338,7 @@ void ValueBox::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::MiddleButton) {
         event->accept();
         if (QGuiApplication::clipboard()->supportsSelection())
-            pasteFrom(true);
+            pasteFrom(Selection::Primary);
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
@@ -354,18 +354,17 @@ void ValueBox::mouseDoubleClickEvent(QMouseEvent* event)
 // The box's own paste, as Qt's would be but for the reading: from the
 // clipboard over the selection, or from the primary selection at the caret
 // after letting go of the selection.
-void ValueBox::pasteFrom(bool primarySelection)
+void ValueBox::pasteFrom(Selection which)
 {
     if (isReadOnly())
         return;
     entry([&] {
-        const std::optional<QString> text
-            = readClipboard(primarySelection ? Selection::Primary : Selection::Clipboard);
+        const std::optional<QString> text = readClipboard(which);
         if (!text) {
             beep();
             return;
         }
-        if (primarySelection)
+        if (which == Selection::Primary)
             deselect();
         if (!text->isEmpty() || hasSelectedText())
             insert(*text);

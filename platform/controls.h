@@ -4,6 +4,8 @@
 // caption or text as the property "caption" or "text".
 #pragma once
 
+#include "platform/desktop.h"
+
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPixmap>
@@ -169,7 +171,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void pasteFrom(bool primarySelection);
+    void pasteFrom(Selection which);
 
     std::function<void(int& code)> m_filter;
 };

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <span>
 #include <vector>
 
 namespace platform {
@@ -63,21 +62,29 @@ xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window)
     return root;
 }
 
+// The first `longest` 32-bit items of a window's property of the given type
+// (ATOM, CARDINAL), empty when the window has no such property.
+std::vector<uint32_t> property32(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                                 xcb_atom_t type, uint32_t longest)
+{
+    std::vector<uint32_t> items;
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, window, property, type, 0, longest);
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
+        if (reply->format == 32 && reply->type == type) {
+            const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+            items.assign(values, values + reply->value_len);
+        }
+        std::free(reply);
+    }
+    return items;
+}
+
 // _NET_WM_STATE of a window that is not mapped, with the above state added or
 // taken out and every other state kept.
 void writeAboveState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t netWmState, xcb_atom_t above,
                      bool topmost)
 {
-    std::vector<xcb_atom_t> states;
-    const xcb_get_property_cookie_t cookie
-        = xcb_get_property(connection, 0, window, netWmState, XCB_ATOM_ATOM, 0, 1024);
-    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
-        if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-            states.assign(atoms, atoms + reply->value_len);
-        }
-        std::free(reply);
-    }
+    std::vector<xcb_atom_t> states = property32(connection, window, netWmState, XCB_ATOM_ATOM, 1024);
     std::erase(states, above);
     if (topmost)
         states.push_back(above);
@@ -108,18 +115,10 @@ void requestAboveState(xcb_connection_t* connection, xcb_window_t window, xcb_at
 std::optional<QMargins> statedFrame(xcb_connection_t* connection, xcb_window_t window)
 {
     static const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
-    std::optional<QMargins> frame;
-    const xcb_get_property_cookie_t cookie
-        = xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4);
-    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
-        if (reply->format == 32 && reply->type == XCB_ATOM_CARDINAL && reply->value_len == 4) {
-            const auto* e = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-            frame = QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
-                             static_cast<int>(e[3]));
-        }
-        std::free(reply);
-    }
-    return frame;
+    const std::vector<uint32_t> e = property32(connection, window, extents, XCB_ATOM_CARDINAL, 4);
+    if (e.size() != 4)
+        return std::nullopt;
+    return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]), static_cast<int>(e[3]));
 }
 
 // Whether the window manager running says it states the frames it puts
@@ -128,17 +127,8 @@ bool framesAreStated(xcb_connection_t* connection, xcb_window_t root)
 {
     static const xcb_atom_t supported = internAtom(connection, "_NET_SUPPORTED");
     static const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
-    bool stated = false;
-    const xcb_get_property_cookie_t cookie
-        = xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096);
-    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
-        if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-            const std::span atoms(static_cast<const xcb_atom_t*>(xcb_get_property_value(reply)), reply->value_len);
-            stated = extents != XCB_ATOM_NONE && std::ranges::find(atoms, extents) != atoms.end();
-        }
-        std::free(reply);
-    }
-    return stated;
+    const std::vector<xcb_atom_t> atoms = property32(connection, root, supported, XCB_ATOM_ATOM, 4096);
+    return extents != XCB_ATOM_NONE && std::ranges::find(atoms, extents) != atoms.end();
 }
 
 } // namespace

@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -91,26 +90,30 @@ public:
     xcb_connection_t* conn() const { return m_conn; }
     xcb_window_t window() const { return m_window; }
 
-    // The next event that `wanted` accepts, or nullptr when the deadline
-    // passes first, the owner's window goes away or the connection breaks.
-    Owned<xcb_generic_event_t> waitFor(xcb_window_t owner,
-                                       const std::function<bool(const xcb_generic_event_t&)>& wanted)
+    // The next event of the given type (an xcb_..._event_t and its code)
+    // that `wanted` accepts, or nullopt when the deadline passes first, the
+    // owner's window goes away or the connection breaks.
+    template <class Event, class Wanted>
+    std::optional<Event> waitFor(xcb_window_t owner, int type, Wanted wanted)
     {
         for (;;) {
             while (xcb_generic_event_t* raw = xcb_poll_for_event(m_conn)) {
-                Owned<xcb_generic_event_t> event(raw);
-                const int type = event->response_type & ~0x80;
-                if (type == XCB_DESTROY_NOTIFY
+                const Owned<xcb_generic_event_t> event(raw);
+                const int got = event->response_type & ~0x80;
+                if (got == XCB_DESTROY_NOTIFY
                     && reinterpret_cast<const xcb_destroy_notify_event_t*>(event.get())->window == owner)
-                    return nullptr;
-                if (type != 0 && wanted(*event))
-                    return event;
+                    return std::nullopt;
+                if (got == type) {
+                    const auto& e = *reinterpret_cast<const Event*>(event.get());
+                    if (wanted(e))
+                        return e;
+                }
             }
             if (xcb_connection_has_error(m_conn))
-                return nullptr;
+                return std::nullopt;
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_deadline - Clock::now());
             if (left.count() <= 0)
-                return nullptr;
+                return std::nullopt;
             pollfd fd{xcb_get_file_descriptor(m_conn), POLLIN, 0};
             ::poll(&fd, 1, static_cast<int>(left.count()));
         }
@@ -258,15 +261,13 @@ ClipboardRead readClipboard(const char* selection, int timeoutMs)
     for (const xcb_atom_t target : {s.utf8, kString}) {
         xcb_convert_selection(c, s.window(), s.selection, target, s.property, XCB_CURRENT_TIME);
         xcb_flush(c);
-        const auto notify = s.waitFor(owner, [&](const xcb_generic_event_t& e) {
-            if ((e.response_type & ~0x80) != XCB_SELECTION_NOTIFY)
-                return false;
-            const auto& n = reinterpret_cast<const xcb_selection_notify_event_t&>(e);
-            return n.requestor == s.window() && n.selection == s.selection && n.target == target;
-        });
+        const auto notify = s.waitFor<xcb_selection_notify_event_t>(
+            owner, XCB_SELECTION_NOTIFY, [&](const xcb_selection_notify_event_t& n) {
+                return n.requestor == s.window() && n.selection == s.selection && n.target == target;
+            });
         if (!notify)
             return failed();
-        if (reinterpret_cast<const xcb_selection_notify_event_t*>(notify.get())->property == XCB_NONE)
+        if (notify->property == XCB_NONE)
             continue; // the owner has no text in this form
 
         const auto first = s.peekProperty();
@@ -282,12 +283,10 @@ ClipboardRead readClipboard(const char* selection, int timeoutMs)
         // owner writes the next one, and an empty piece ends it.
         s.deleteProperty();
         for (;;) {
-            const auto written = s.waitFor(owner, [&](const xcb_generic_event_t& e) {
-                if ((e.response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
-                    return false;
-                const auto& p = reinterpret_cast<const xcb_property_notify_event_t&>(e);
-                return p.window == s.window() && p.atom == s.property && p.state == XCB_PROPERTY_NEW_VALUE;
-            });
+            const auto written = s.waitFor<xcb_property_notify_event_t>(
+                owner, XCB_PROPERTY_NOTIFY, [&](const xcb_property_notify_event_t& p) {
+                    return p.window == s.window() && p.atom == s.property && p.state == XCB_PROPERTY_NEW_VALUE;
+                });
             if (!written)
                 return failed();
             const auto piece = s.peekProperty();

@@ -180,7 +180,7 @@ TEST_P(ValueBoxTest, PasteFromAClipboardThatCannotDeliverChangesNothing)
         EXPECT_EQ(hooks.messages[0].icon, platform::MsgIcon::Exclamation);
         EXPECT_EQ(hooks.messages[0].text, QStringLiteral("Can't open Clipboard"));
     }
-    EXPECT_EQ(hooks.clipboardReads, 1);
+    EXPECT_EQ(hooks.clipboardReads.size(), 1u);
     EXPECT_EQ(w.text1().text(), QStringLiteral("12.5"));
     EXPECT_EQ(w.text1().selectedText(), QStringLiteral("12"));
     EXPECT_TRUE(trace::currentStack().isEmpty());
@@ -209,7 +209,7 @@ TEST_P(ValueBoxTest, PasteKeysReadTheClipboardOnceAndBeepWhenItCannotDeliver)
     for (platform::ValueBox* box : {&w.text1(), &w.text2()}) {
         for (const auto& k : keys) {
             SCOPED_TRACE(box->objectName().toStdString() + " " + k.name);
-            hooks.clipboardReads = 0;
+            hooks.clipboardReads.clear();
             hooks.beeps = 0;
             box->setText(QStringLiteral("12.5"));
             box->setSelection(0, 2);
@@ -218,15 +218,15 @@ TEST_P(ValueBoxTest, PasteKeysReadTheClipboardOnceAndBeepWhenItCannotDeliver)
             EXPECT_EQ(box->text(), QStringLiteral("12.5"));
             EXPECT_EQ(box->selectedText(), QStringLiteral("12"));
             EXPECT_EQ(hooks.beeps, 1);
-            EXPECT_EQ(hooks.clipboardReads, 1);
+            EXPECT_EQ(hooks.clipboardReads.size(), 1u);
 
             hooks.clipboardFails = false;
             platform::setClipboardText(QStringLiteral("7x"));
             sendKey(box, k.key, k.modifiers, k.text);
             EXPECT_EQ(box->text(), QStringLiteral("7x.5"));
             EXPECT_EQ(hooks.beeps, 1);
-            EXPECT_EQ(hooks.clipboardReads, 2);
-            EXPECT_EQ(hooks.clipboardReadsOf.back(), platform::Selection::Clipboard);
+            EXPECT_EQ(hooks.clipboardReads,
+                      std::vector<platform::Selection>(2, platform::Selection::Clipboard));
         }
     }
     EXPECT_TRUE(hooks.messages.empty());

@@ -51,8 +51,7 @@ void TestDesktop::popupMenu(QMenu& menu, const QPoint& globalPos)
 
 std::optional<QString> TestDesktop::readClipboard(platform::Selection which)
 {
-    ++clipboardReads;
-    clipboardReadsOf.push_back(which);
+    clipboardReads.push_back(which);
     if (clipboardFails)
         return std::nullopt;
     return Desktop::readClipboard(which);

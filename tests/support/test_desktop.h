@@ -65,8 +65,7 @@ public:
     std::vector<Popup> popups;
 
     bool clipboardFails = false; // the owner of the clipboard or the selection does not answer
-    int clipboardReads = 0;
-    std::vector<platform::Selection> clipboardReadsOf; // which text each read asked for
+    std::vector<platform::Selection> clipboardReads; // which text each read asked for
 
     bool ended = false;
     int pointerAtEnd = -1;

@@ -287,8 +287,8 @@ TEST_F(ClipboardTest, PrimarySelectionIsReadFromItsOwnOwner)
 }
 
 // The program started with -display on one X server while DISPLAY names
-// another (run_x11_display.sh): the paste reads the clipboard of the server
-// the program is shown on.
+// another (run_x11.sh --other-display): the paste reads the clipboard of the
+// server the program is shown on.
 TEST_F(ClipboardTest, PasteReadsTheDisplayTheProgramIsShownOn)
 {
     const QString shown = qEnvironmentVariable("VELMAR_SHOWN_DISPLAY");

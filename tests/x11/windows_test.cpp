@@ -210,13 +210,13 @@ TEST_F(X11WindowsTest, MiddleButtonPastesThePrimarySelectionReadOnce)
     EXPECT_EQ(box.text(), QStringLiteral("12.5"));
     EXPECT_EQ(box.selectedText(), QStringLiteral("12"));
     EXPECT_EQ(desktop.beeps, 1);
-    ASSERT_EQ(desktop.clipboardReadsOf, std::vector<platform::Selection>{platform::Selection::Primary});
+    ASSERT_EQ(desktop.clipboardReads, std::vector<platform::Selection>{platform::Selection::Primary});
 
     desktop.clipboardFails = false;
     QGuiApplication::clipboard()->setText(QStringLiteral("7x"), QClipboard::Selection);
     QTest::mouseClick(&box, Qt::MiddleButton);
     EXPECT_EQ(box.text(), QStringLiteral("127x.5"));
     EXPECT_EQ(desktop.beeps, 1);
-    EXPECT_EQ(desktop.clipboardReads, 2);
+    EXPECT_EQ(desktop.clipboardReads.size(), 2u);
     EXPECT_EQ(w.text2().text(), QString());
 }
