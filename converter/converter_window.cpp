@@ -482,7 +482,7 @@ void ConverterWindow::paste()
     const std::optional<QString> text = platform::readClipboard();
     if (!text)
         platform::raiseError(platform::kErrClipboard); // the box stays as it was
-    box.setSelText(*text);
+    box.pasteText(*text);
 }
 
 // The Font command ends silently on Cancel or any other failure; in a traced

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+
 namespace platform {
 
 void placeTw(QWidget& control, double left, double top, double width, double height)
@@ -293,8 +295,57 @@ int ValueBox::selLength() const
 
 void ValueBox::setSelText(const QString& text)
 {
-    if (hasSelectedText() || !text.isEmpty())
-        insert(text);
+    // What the box has room for, cut between characters: QLineEdit would cut
+    // a character outside the basic plane in two.
+    qsizetype room = maxLength() - (this->text().size() - selectedText().size());
+    QString fitting = text;
+    if (fitting.size() > room) {
+        room = std::max<qsizetype>(room, 0);
+        if (room > 0 && fitting.at(room - 1).isHighSurrogate())
+            --room;
+        fitting.truncate(room);
+    }
+    if (hasSelectedText() || !fitting.isEmpty())
+        insert(fitting);
+}
+
+void ValueBox::pasteText(const QString& text)
+{
+    if (text.isEmpty() && !hasSelectedText())
+        return;
+    startUndoStep();
+    // Nothing left to move the caret in once the whole text goes; clearing
+    // ends the step by itself.
+    if (text.isEmpty() && selectedText().size() == this->text().size()) {
+        clear();
+        return;
+    }
+    setSelText(text);
+    startUndoStep();
+}
+
+// QLineEdit begins a new undo step whenever the caret moves, and joins
+// everything else typed or inserted into one. Moving the caret away and back,
+// the selection put back as it was, makes what comes next a step of its own.
+// An empty box has nothing to join.
+void ValueBox::startUndoStep()
+{
+    if (text().isEmpty())
+        return;
+    if (hasSelectedText()) {
+        const int start = selectionStart();
+        const int end = selectionEnd();
+        const bool caretAtStart = cursorPosition() == start;
+        setCursorPosition(caretAtStart ? end : start);
+        if (caretAtStart)
+            setSelection(end, start - end);
+        else
+            setSelection(start, end - start);
+    } else {
+        const int caret = cursorPosition();
+        setCursorPosition(caret > 0 ? caret - 1 : caret + 1);
+        setCursorPosition(caret);
+    }
 }
 
 void ValueBox::keyPressEvent(QKeyEvent* event)
@@ -366,8 +417,7 @@ void ValueBox::pasteFrom(Selection which)
         }
         if (which == Selection::Primary)
             deselect();
-        if (!text->isEmpty() || hasSelectedText())
-            insert(*text);
+        pasteText(*text);
     });
 }
 

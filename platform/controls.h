@@ -151,8 +151,12 @@ public:
     int selStart() const;
     int selLength() const;
     QString selText() const { return selectedText(); }
-    // Replaces the selection by a text; with no selection the text goes in at the caret.
+    // Replaces the selection by a text; with no selection the text goes in at
+    // the caret. Of a text longer than the box has room for, what fits goes
+    // in, up to the last whole character.
     void setSelText(const QString& text);
+    // Pastes a text as setSelText does, as one undo step of its own.
+    void pasteText(const QString& text);
 
     // Called with the code of every typed character; setting it to 0 drops the character.
     // Text composed by an input method would pass by the filter, so a box with
@@ -172,6 +176,7 @@ protected:
 
 private:
     void pasteFrom(Selection which);
+    void startUndoStep();
 
     std::function<void(int& code)> m_filter;
 };

@@ -56,7 +56,11 @@ public:
         xcb_create_window(m_conn, XCB_COPY_FROM_PARENT, m_window, it.data->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
 
-        const std::array<const char*, 4> names{selectionName, "UTF8_STRING", "INCR", "VELMAR_CLIPBOARD_TEXT"};
+        // Each text form is asked for into a property of its own: an owner
+        // still busy with an answer we gave up on writes nothing into the
+        // next one.
+        const std::array<const char*, 5> names{selectionName, "UTF8_STRING", "INCR", "VELMAR_CLIPBOARD_UTF8",
+                                               "VELMAR_CLIPBOARD_STRING"};
         std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
         for (std::size_t i = 0; i < names.size(); ++i)
             cookies[i] = xcb_intern_atom(m_conn, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
@@ -70,7 +74,8 @@ public:
         selection = atoms[0];
         utf8 = atoms[1];
         incr = atoms[2];
-        property = atoms[3];
+        utf8Property = atoms[3];
+        stringProperty = atoms[4];
         m_ok = true;
     }
     ~Session()
@@ -121,7 +126,7 @@ public:
 
     // The type, format and length of the answer on our window, read without
     // its value: the value comes in bytes_after.
-    Owned<xcb_get_property_reply_t> peekProperty()
+    Owned<xcb_get_property_reply_t> peekProperty(xcb_atom_t property)
     {
         return Owned<xcb_get_property_reply_t>(xcb_get_property_reply(
             m_conn, xcb_get_property(m_conn, 0, m_window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 0), nullptr));
@@ -130,7 +135,7 @@ public:
     // At most `maxBytes` of the answer (rounded up to whole 32-bit units),
     // deleting it when that is all of it: in a piecewise transfer, that asks
     // the owner for the next piece.
-    Owned<xcb_get_property_reply_t> takeProperty(std::uint32_t maxBytes)
+    Owned<xcb_get_property_reply_t> takeProperty(xcb_atom_t property, std::uint32_t maxBytes)
     {
         const auto cookie = xcb_get_property(m_conn, 1, m_window, property, XCB_GET_PROPERTY_TYPE_ANY, 0,
                                              maxBytes / 4 + (maxBytes % 4 != 0));
@@ -139,7 +144,7 @@ public:
         return reply;
     }
 
-    void deleteProperty()
+    void deleteProperty(xcb_atom_t property)
     {
         xcb_delete_property(m_conn, m_window, property);
         xcb_flush(m_conn);
@@ -148,7 +153,8 @@ public:
     xcb_atom_t selection = XCB_NONE;
     xcb_atom_t utf8 = XCB_NONE;
     xcb_atom_t incr = XCB_NONE;
-    xcb_atom_t property = XCB_NONE;
+    xcb_atom_t utf8Property = XCB_NONE;
+    xcb_atom_t stringProperty = XCB_NONE;
 
 private:
     xcb_connection_t* m_conn = nullptr;
@@ -163,8 +169,8 @@ class Text {
 public:
     explicit Text(bool latin1)
         : m_latin1(latin1),
-          m_decoder(latin1 ? QStringConverter::Latin1 : QStringConverter::Utf8,
-                    QStringConverter::Flag::ConvertInitialBom)
+          // A byte order mark that begins a UTF-8 text is no character of it.
+          m_decoder(latin1 ? QStringConverter::Latin1 : QStringConverter::Utf8)
     {
     }
 
@@ -188,9 +194,12 @@ public:
         m_text += m_decoder.decode(QByteArrayView(static_cast<const char*>(xcb_get_property_value(&piece)), length));
     }
 
+    // The text, cut after kEnough UTF-16 units or before, never inside a
+    // character.
     QString take()
     {
-        m_text.truncate(kEnough);
+        if (m_text.size() > kEnough)
+            m_text.truncate(m_text.at(kEnough - 1).isHighSurrogate() ? kEnough - 1 : kEnough);
         return std::move(m_text);
     }
 
@@ -213,7 +222,7 @@ bool isTextType(const Session& s, const xcb_get_property_reply_t& reply)
 
 // Adds the answer on our window to the text, at most as much of it as the
 // text has room for. False when it is not text, or not of the text's kind.
-bool takeText(Session& s, std::optional<Text>& text, const xcb_get_property_reply_t& peeked)
+bool takeText(Session& s, xcb_atom_t property, std::optional<Text>& text, const xcb_get_property_reply_t& peeked)
 {
     if (!isTextType(s, peeked))
         return false;
@@ -222,7 +231,7 @@ bool takeText(Session& s, std::optional<Text>& text, const xcb_get_property_repl
         text.emplace(latin1);
     else if (text->latin1() != latin1)
         return false;
-    const auto reply = s.takeProperty(std::min(peeked.bytes_after, text->room()));
+    const auto reply = s.takeProperty(property, std::min(peeked.bytes_after, text->room()));
     if (!reply || !isTextType(s, *reply))
         return false;
     text->add(*reply);
@@ -258,8 +267,13 @@ ClipboardRead readClipboard(const char* selection, int timeoutMs)
     const std::uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, owner, XCB_CW_EVENT_MASK, &structure);
 
-    for (const xcb_atom_t target : {s.utf8, kString}) {
-        xcb_convert_selection(c, s.window(), s.selection, target, s.property, XCB_CURRENT_TIME);
+    // UTF-8 first, then Latin-1. An owner that refuses a form, or answers
+    // it with something other than text (a picture, say), has no text in that
+    // form; one that has it in neither holds no text.
+    const std::array<std::pair<xcb_atom_t, xcb_atom_t>, 2> forms{
+        {{s.utf8, s.utf8Property}, {kString, s.stringProperty}}};
+    for (const auto& [target, property] : forms) {
+        xcb_convert_selection(c, s.window(), s.selection, target, property, XCB_CURRENT_TIME);
         xcb_flush(c);
         const auto notify = s.waitFor<xcb_selection_notify_event_t>(
             owner, XCB_SELECTION_NOTIFY, [&](const xcb_selection_notify_event_t& n) {
@@ -268,37 +282,49 @@ ClipboardRead readClipboard(const char* selection, int timeoutMs)
         if (!notify)
             return failed();
         if (notify->property == XCB_NONE)
-            continue; // the owner has no text in this form
+            continue;
 
-        const auto first = s.peekProperty();
+        const auto first = s.peekProperty(property);
         if (!first)
             return failed();
         std::optional<Text> text;
         if (first->type != s.incr) {
-            if (!takeText(s, text, *first))
+            if (!isTextType(s, *first))
+                continue;
+            if (!takeText(s, property, text, *first))
                 return failed();
             return {ClipboardRead::Status::Text, text->take()};
         }
-        // A large text comes in pieces: each time we delete the property the
-        // owner writes the next one, and an empty piece ends it.
-        s.deleteProperty();
+        // A large answer comes in pieces: each time we delete the property
+        // the owner writes the next one, and an empty piece ends it. Pieces
+        // that are not text are left where they are: the owner gets no word
+        // to send more of them.
+        s.deleteProperty(property);
+        bool notText = false;
         for (;;) {
             const auto written = s.waitFor<xcb_property_notify_event_t>(
                 owner, XCB_PROPERTY_NOTIFY, [&](const xcb_property_notify_event_t& p) {
-                    return p.window == s.window() && p.atom == s.property && p.state == XCB_PROPERTY_NEW_VALUE;
+                    return p.window == s.window() && p.atom == property && p.state == XCB_PROPERTY_NEW_VALUE;
                 });
             if (!written)
                 return failed();
-            const auto piece = s.peekProperty();
+            const auto piece = s.peekProperty(property);
             if (!piece)
                 return failed();
             if (piece->bytes_after == 0)
                 break; // the empty piece, of whatever type
-            if (!takeText(s, text, *piece))
+            if (!text && !isTextType(s, *piece)) {
+                notText = true;
+                break;
+            }
+            // A text that turns into something else on the way is broken off.
+            if (!takeText(s, property, text, *piece))
                 return failed();
             if (text->full())
                 break; // more than a box holds: the rest is not waited for
         }
+        if (notText)
+            continue;
         return {ClipboardRead::Status::Text, text ? text->take() : QString()};
     }
     return {ClipboardRead::Status::NoText, QString()};

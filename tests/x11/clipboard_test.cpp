@@ -11,9 +11,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 // Failures show texts and reading outcomes as such.
@@ -147,6 +149,15 @@ QStringList args(std::initializer_list<const char*> list)
     return out;
 }
 
+// A key as the keyboard sends it: Ctrl with a letter types a control character.
+void sendKey(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(w, &release);
+}
+
 } // namespace
 
 TEST_F(ClipboardTest, TextComesWholeInPiecesOrAsLatin1UpToWhatABoxHolds)
@@ -160,6 +171,12 @@ TEST_F(ClipboardTest, TextComesWholeInPiecesOrAsLatin1UpToWhatABoxHolds)
         // Characters split between one-byte pieces.
         {args({"--text", "\u00e9\u20ac\U0001F600 1", "--incr", "1"}), QStringLiteral("\u00e9\u20ac\U0001F600 1")},
         {args({"--text", "\u00e9\u00b5", "--latin1", "--refuse-utf8"}), QStringLiteral("\u00e9\u00b5")},
+        // A byte order mark that begins a UTF-8 text is no character of it,
+        // whole or split between pieces; further on it is one.
+        {{QStringLiteral("--text"), QStringLiteral("\ufeff12.5")}, QStringLiteral("12.5")},
+        {{QStringLiteral("--text"), QStringLiteral("\ufeff12.5"), QStringLiteral("--incr"), QStringLiteral("1")},
+         QStringLiteral("12.5")},
+        {{QStringLiteral("--text"), QStringLiteral("\ufeff\ufeff1")}, QStringLiteral("\ufeff1")},
         // As long as a box holds, in three-byte characters, whole or in pieces.
         {args({"--text", "\u20ac", "--size", "98301"}), QString(kLongestBoxText, QChar(0x20ac))},
         {args({"--text", "a", "--size", "32767", "--incr", "1000"}), QString(kLongestBoxText, QLatin1Char('a'))},
@@ -167,6 +184,9 @@ TEST_F(ClipboardTest, TextComesWholeInPiecesOrAsLatin1UpToWhatABoxHolds)
         {args({"--text", "\u00e9", "--size", "4000000"}), QString(kLongestBoxText + 1, QChar(0xe9))},
         {args({"--text", "x", "--latin1", "--refuse-utf8", "--size", "4000000"}),
          QString(kLongestBoxText + 1, QLatin1Char('x'))},
+        // Never cut inside a character.
+        {{QStringLiteral("--text"), QString(kLongestBoxText, QLatin1Char('a')) + QStringLiteral("\U0001F600")},
+         QString(kLongestBoxText, QLatin1Char('a'))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.owner.join(QLatin1Char(' ')).left(60).toStdString());
@@ -178,32 +198,49 @@ TEST_F(ClipboardTest, TextComesWholeInPiecesOrAsLatin1UpToWhatABoxHolds)
     }
 }
 
-// An answer that is not text is no text to paste, however it is sent.
-TEST_F(ClipboardTest, AnswerThatIsNotTextFailsTheRead)
+// An answer that is not text (a picture, say), however it is sent, is no text
+// in that form: the next form is asked for, and an owner with text in neither
+// holds no text. Pasting no text takes the selection out of the box, and
+// nothing is reported.
+TEST_F(ClipboardTest, AnswerThatIsNotTextIsNoText)
 {
-    const QStringList cases[] = {
-        args({"--text", "12", "--type", "ATOM", "--format", "32"}),
-        args({"--text", "12", "--type", "INTEGER", "--format", "32"}),
-        args({"--text", "12", "--type", "COMPOUND_TEXT"}),
-        args({"--text", "1234", "--format", "32"}),
-        args({"--text", "12", "--format", "16"}),
-        args({"--text", "12", "--refuse-utf8", "--type", "INTEGER"}),
+    const struct {
+        QStringList owner;
+        QString text; // null: no text
+    } cases[] = {
+        {args({"--text", "12", "--type", "ATOM", "--format", "32"}), QString()},
+        {args({"--text", "12", "--type", "INTEGER", "--format", "32"}), QString()},
+        {args({"--text", "12", "--type", "COMPOUND_TEXT"}), QString()},
+        {args({"--text", "1234", "--format", "32"}), QString()},
+        {args({"--text", "12", "--format", "16"}), QString()},
+        {args({"--text", "12", "--refuse-utf8", "--type", "INTEGER"}), QString()},
+        {args({"--text", "PNG picture", "--type", "image/png"}), QString()},
         // Pieces of another kind than text.
-        args({"--text", "1234", "--incr", "2", "--type", "INTEGER"}),
-        args({"--text", "1234", "--incr", "4", "--format", "32"}),
+        {args({"--text", "1234", "--incr", "2", "--type", "INTEGER"}), QString()},
+        {args({"--text", "1234", "--incr", "4", "--format", "32"}), QString()},
+        {args({"--text", "PNG picture", "--size", "300000", "--incr", "65536", "--type", "image/png"}), QString()},
+        // No text as UTF-8, text as Latin-1.
+        {args({"--text", "2.5", "--utf8-type", "image/png"}), QStringLiteral("2.5")},
+        {args({"--text", "2.5", "--utf8-type", "INTEGER", "--incr", "1"}), QStringLiteral("2.5")},
     };
-    for (const QStringList& c : cases) {
-        SCOPED_TRACE(c.join(QLatin1Char(' ')).toStdString());
-        const auto owner = own(c);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.owner.join(QLatin1Char(' ')).toStdString());
+        const auto owner = own(c.owner);
         const ClipboardRead r = platform::x11::readClipboard("CLIPBOARD", kWaitMs);
-        EXPECT_EQ(r.status, ClipboardRead::Status::Failed);
-        EXPECT_EQ(r.text, QString());
+        EXPECT_EQ(r.status, c.text.isNull() ? ClipboardRead::Status::NoText : ClipboardRead::Status::Text);
+        EXPECT_EQ(r.text, c.text);
     }
 
     converter::ConverterWindow& w = lengthWindow();
-    const auto owner = own(args({"--text", "7", "--type", "ATOM", "--format", "32"}));
+    const auto owner = own(args({"--text", "PNG picture", "--type", "image/png"}));
     paste(w);
-    expectFailedPaste(w);
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_EQ(w.text1().text(), QStringLiteral(".5"));
+    w.text1().setText(QStringLiteral("12.5"));
+    w.text1().setSelection(0, 2);
+    sendKey(&w.text1(), Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+    EXPECT_EQ(w.text1().text(), QStringLiteral(".5"));
+    EXPECT_EQ(desktop.beeps, 0);
 }
 
 // An owner that goes away while asked is a failure at once, not after the wait.
@@ -269,6 +306,80 @@ TEST_F(ClipboardTest, FloodWithoutEndFillsTheBoxQuicklyAndHoldsLittle)
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_EQ(w.text1().text().size(), kLongestBoxText);
     EXPECT_TRUE(w.text1().text() == digits) << w.text1().text().left(20).toStdString() << "..." << w.text1().text().right(20).toStdString();
+}
+
+// Every paste is one undo step of its own, whichever way it comes: the typing
+// before it and after it are undone apart from it.
+TEST_F(ClipboardTest, EveryPasteIsAnUndoStepOfItsOwn)
+{
+    converter::ConverterWindow& w = lengthWindow();
+    platform::ValueBox& box = w.text1();
+    const auto clipboard = own(args({"--text", "5"}));
+    const auto primary = own(args({"--selection", "PRIMARY", "--text", "5"}));
+    const std::pair<const char*, std::function<void()>> pastes[] = {
+        {"Edit > Paste", [&] { paste(w); }},
+        {"Ctrl+V", [&] { sendKey(&box, Qt::Key_V, Qt::ControlModifier, QString(QChar(22))); }},
+        {"Shift+Insert", [&] { sendKey(&box, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"middle button", [&] { QTest::mouseClick(&box, Qt::MiddleButton); }},
+    };
+    const auto undo = [&] { sendKey(&box, Qt::Key_Z, Qt::ControlModifier, QString(QChar(26))); };
+    for (const auto& [how, pasteNow] : pastes) {
+        SCOPED_TRACE(how);
+        box.setText(QString());
+        QTest::keyClicks(&box, QStringLiteral("12"));
+        pasteNow();
+        EXPECT_EQ(box.text(), QStringLiteral("125"));
+        QTest::keyClicks(&box, QStringLiteral("3"));
+        undo();
+        EXPECT_EQ(box.text(), QStringLiteral("125"));
+        undo();
+        EXPECT_EQ(box.text(), QStringLiteral("12"));
+        undo();
+        EXPECT_EQ(box.text(), QString());
+    }
+
+    // A paste of no text over the whole text leaves nothing to type after,
+    // and is a step of its own all the same.
+    const auto picture = own(args({"--text", "PNG picture", "--type", "image/png"}));
+    box.setText(QString());
+    QTest::keyClicks(&box, QStringLiteral("12"));
+    box.selectAll();
+    sendKey(&box, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+    EXPECT_EQ(box.text(), QString());
+    QTest::keyClicks(&box, QStringLiteral("3"));
+    undo();
+    EXPECT_EQ(box.text(), QString());
+    undo();
+    EXPECT_EQ(box.text(), QStringLiteral("12"));
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+// A text longer than a box holds is cut between two characters, never inside
+// one: a character outside the basic plane that does not fit stays out whole.
+TEST_F(ClipboardTest, LongTextIsCutBetweenCharacters)
+{
+    const QString letters(kLongestBoxText - 1, QLatin1Char('a'));
+    const auto owner = own({QStringLiteral("--text"), letters + QStringLiteral("\U0001F600")});
+    converter::ConverterWindow& w = lengthWindow();
+    platform::ValueBox& box = w.text1();
+    const std::pair<const char*, std::function<void()>> pastes[] = {
+        {"Edit > Paste", [&] { paste(w); }},
+        {"Ctrl+V", [&] { sendKey(&box, Qt::Key_V, Qt::ControlModifier, QString(QChar(22))); }},
+    };
+    for (const auto& [how, pasteNow] : pastes) {
+        SCOPED_TRACE(how);
+        box.setText(QStringLiteral("12.5"));
+        box.selectAll();
+        pasteNow();
+        EXPECT_EQ(box.text().size(), letters.size());
+        EXPECT_TRUE(box.text() == letters) << "ends in U+" << std::hex << static_cast<unsigned>(box.text().back().unicode());
+    }
+    // With one character before the caret the room is one less: the letters
+    // fill it and the emoji stays out.
+    box.setText(QStringLiteral("7"));
+    sendKey(&box, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+    EXPECT_TRUE(box.text() == QStringLiteral("7") + letters);
+    EXPECT_TRUE(desktop.messages.empty());
 }
 
 TEST_F(ClipboardTest, PrimarySelectionIsReadFromItsOwnOwner)

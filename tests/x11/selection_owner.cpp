@@ -6,7 +6,7 @@
 //   x11_selection_owner [--display NAME] [--selection CLIPBOARD|PRIMARY]
 //                       [--text TEXT] [--latin1] [--size BYTES] [--endless]
 //                       [--incr PIECE_BYTES] [--interval MS]
-//                       [--type ATOM_NAME] [--format 8|16|32]
+//                       [--type ATOM_NAME] [--utf8-type ATOM_NAME] [--format 8|16|32]
 //                       [--refuse-utf8] [--delay MS] [--vanish MS]
 //
 //   --text      the text, in UTF-8 (default empty)
@@ -16,6 +16,7 @@
 //   --incr      the answer comes in pieces of this many bytes (INCR)
 //   --interval  the time between a piece taken and the next one written
 //   --type      the answer's type in place of the target asked for
+//   --utf8-type the type of the answer to UTF8_STRING alone (before --type)
 //   --format    the answer's format (default 8)
 //   --refuse-utf8  refuses UTF8_STRING, so that STRING is asked for next
 //   --delay     waits this long before answering each request
@@ -55,6 +56,7 @@ struct Options {
     std::uint32_t incr = 0;
     int intervalMs = 0;
     std::string type;
+    std::string utf8Type;
     int format = 8;
     bool refuseUtf8 = false;
     int delayMs = 0;
@@ -110,6 +112,8 @@ Options parse(int argc, char** argv)
             o.intervalMs = std::atoi(value());
         else if (a == "--type")
             o.type = value();
+        else if (a == "--utf8-type")
+            o.utf8Type = value();
         else if (a == "--format")
             o.format = std::atoi(value());
         else if (a == "--refuse-utf8")
@@ -162,6 +166,7 @@ public:
         m_utf8 = atom("UTF8_STRING");
         m_incr = atom("INCR");
         m_answerType = m_o.type.empty() ? XCB_NONE : atom(m_o.type.c_str());
+        m_utf8AnswerType = m_o.utf8Type.empty() ? m_answerType : atom(m_o.utf8Type.c_str());
     }
     ~Owner() { xcb_disconnect(m_conn); }
 
@@ -308,6 +313,13 @@ private:
                             data.data());
     }
 
+    // The type an answer to a request for `target` is written with.
+    xcb_atom_t answerType(xcb_atom_t target) const
+    {
+        const xcb_atom_t type = target == m_utf8 ? m_utf8AnswerType : m_answerType;
+        return type ? type : target;
+    }
+
     void answer(const xcb_selection_request_event_t& request)
     {
         xcb_atom_t property = request.property ? request.property : request.target;
@@ -326,11 +338,11 @@ private:
             Transfer t;
             t.requestor = request.requestor;
             t.property = property;
-            t.type = m_answerType ? m_answerType : request.target;
+            t.type = answerType(request.target);
             t.started = Clock::now();
             m_transfers.push_back(t);
         } else {
-            put(request.requestor, property, m_answerType ? m_answerType : request.target, bytes(0, total()));
+            put(request.requestor, property, answerType(request.target), bytes(0, total()));
         }
         xcb_selection_notify_event_t notify{};
         notify.response_type = XCB_SELECTION_NOTIFY;
@@ -369,6 +381,7 @@ private:
     xcb_atom_t m_utf8 = 0;
     xcb_atom_t m_incr = 0;
     xcb_atom_t m_answerType = 0;
+    xcb_atom_t m_utf8AnswerType = 0;
     std::vector<std::pair<Clock::time_point, xcb_selection_request_event_t>> m_delayed;
     std::vector<Transfer> m_transfers;
     std::optional<Clock::time_point> m_vanishAt;
