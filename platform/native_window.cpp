@@ -1,5 +1,7 @@
 #include "platform/native_window.h"
 
+#include "platform/x11_display.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -7,6 +9,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -25,22 +28,36 @@ xcb_connection_t* x11Connection()
     return app ? app->connection() : nullptr;
 }
 
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
-{
-    xcb_atom_t atom = XCB_ATOM_NONE;
-    const xcb_intern_atom_cookie_t cookie
-        = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr)) {
-        atom = reply->atom;
-        std::free(reply);
-    }
-    return atom;
-}
+// The atoms this file speaks of, interned together the first time one is
+// needed: one round trip to the X server, made only by a window that needs
+// one of them.
+struct Atoms {
+    xcb_atom_t netWmState = XCB_ATOM_NONE;
+    xcb_atom_t netWmStateAbove = XCB_ATOM_NONE;
+    xcb_atom_t netFrameExtents = XCB_ATOM_NONE;
+    xcb_atom_t netSupported = XCB_ATOM_NONE;
+    xcb_atom_t motifWmHints = XCB_ATOM_NONE;
+};
 
-xcb_atom_t motifHintsAtom(xcb_connection_t* connection)
+const Atoms& atoms(xcb_connection_t* connection)
 {
-    static const xcb_atom_t atom = internAtom(connection, "_MOTIF_WM_HINTS");
-    return atom;
+    static const Atoms interned = [connection] {
+        const std::array<const char*, 5> names{"_NET_WM_STATE", "_NET_WM_STATE_ABOVE", "_NET_FRAME_EXTENTS",
+                                               "_NET_SUPPORTED", "_MOTIF_WM_HINTS"};
+        std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
+        for (std::size_t i = 0; i < names.size(); ++i)
+            cookies[i] = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+        std::array<xcb_atom_t, names.size()> got{};
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            got[i] = XCB_ATOM_NONE;
+            if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr)) {
+                got[i] = reply->atom;
+                std::free(reply);
+            }
+        }
+        return Atoms{got[0], got[1], got[2], got[3], got[4]};
+    }();
+    return interned;
 }
 
 // The X window a widget shows on now. The widget's own winId() is the id its
@@ -49,17 +66,6 @@ xcb_window_t nativeId(const QWidget& window)
 {
     const QWindow* handle = window.windowHandle();
     return handle ? static_cast<xcb_window_t>(handle->winId()) : xcb_window_t{XCB_WINDOW_NONE};
-}
-
-xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window)
-{
-    xcb_window_t root = XCB_WINDOW_NONE;
-    if (xcb_get_geometry_reply_t* reply
-        = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr)) {
-        root = reply->root;
-        std::free(reply);
-    }
-    return root;
 }
 
 // The first `longest` 32-bit items of a window's property of the given type
@@ -104,7 +110,7 @@ void requestAboveState(xcb_connection_t* connection, xcb_window_t window, xcb_at
     message.data.data32[0] = topmost ? 1 : 0; // _NET_WM_STATE_ADD or _REMOVE
     message.data.data32[1] = above;
     message.data.data32[3] = 1; // from a normal program
-    xcb_send_event(connection, 0, rootOf(connection, window),
+    xcb_send_event(connection, 0, x11::rootWindow(),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
 }
@@ -114,8 +120,8 @@ void requestAboveState(xcb_connection_t* connection, xcb_window_t window, xcb_at
 // nothing.
 std::optional<QMargins> statedFrame(xcb_connection_t* connection, xcb_window_t window)
 {
-    static const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
-    const std::vector<uint32_t> e = property32(connection, window, extents, XCB_ATOM_CARDINAL, 4);
+    const std::vector<uint32_t> e
+        = property32(connection, window, atoms(connection).netFrameExtents, XCB_ATOM_CARDINAL, 4);
     if (e.size() != 4)
         return std::nullopt;
     return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]), static_cast<int>(e[3]));
@@ -123,13 +129,17 @@ std::optional<QMargins> statedFrame(xcb_connection_t* connection, xcb_window_t w
 
 // Whether the window manager running says it states the frames it puts
 // around windows (_NET_FRAME_EXTENTS in _NET_SUPPORTED on the root window).
-bool framesAreStated(xcb_connection_t* connection, xcb_window_t root)
+bool framesAreStated(xcb_connection_t* connection)
 {
-    static const xcb_atom_t supported = internAtom(connection, "_NET_SUPPORTED");
-    static const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
-    const std::vector<xcb_atom_t> atoms = property32(connection, root, supported, XCB_ATOM_ATOM, 4096);
-    return extents != XCB_ATOM_NONE && std::ranges::find(atoms, extents) != atoms.end();
+    const Atoms& a = atoms(connection);
+    const std::vector<xcb_atom_t> supported
+        = property32(connection, x11::rootWindow(), a.netSupported, XCB_ATOM_ATOM, 4096);
+    return a.netFrameExtents != XCB_ATOM_NONE && std::ranges::find(supported, a.netFrameExtents) != supported.end();
 }
+
+// Set on a form's native window once the program has stated it above others:
+// a window never stated so has no above state to take out.
+constexpr const char* kStatedAbove = "velmarStatedAbove";
 
 } // namespace
 
@@ -157,7 +167,7 @@ void applyMotifHints(QWidget& window)
     xcb_connection_t* connection = hints ? x11Connection() : nullptr;
     if (!connection || !window.windowHandle())
         return;
-    const xcb_atom_t atom = motifHintsAtom(connection);
+    const xcb_atom_t atom = atoms(connection).motifWmHints;
     if (atom == XCB_ATOM_NONE)
         return;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, nativeId(window), atom, atom, 32,
@@ -182,18 +192,21 @@ void createNativeWindow(QWidget& window)
 bool setNativeTopmost(QWidget& window, bool topmost)
 {
     xcb_connection_t* connection = x11Connection();
-    const QWindow* handle = window.windowHandle();
+    QWindow* handle = window.windowHandle();
     if (!connection || !handle || !window.testAttribute(Qt::WA_WState_Created))
         return false;
-    static const xcb_atom_t netWmState = internAtom(connection, "_NET_WM_STATE");
-    static const xcb_atom_t above = internAtom(connection, "_NET_WM_STATE_ABOVE");
-    if (netWmState == XCB_ATOM_NONE || above == XCB_ATOM_NONE)
+    // The native window was made without the above state.
+    if (!topmost && !handle->property(kStatedAbove).toBool())
+        return true;
+    const Atoms& a = atoms(connection);
+    if (a.netWmState == XCB_ATOM_NONE || a.netWmStateAbove == XCB_ATOM_NONE)
         return true;
     if (handle->isVisible())
-        requestAboveState(connection, nativeId(window), netWmState, above, topmost);
+        requestAboveState(connection, nativeId(window), a.netWmState, a.netWmStateAbove, topmost);
     else
-        writeAboveState(connection, nativeId(window), netWmState, above, topmost);
+        writeAboveState(connection, nativeId(window), a.netWmState, a.netWmStateAbove, topmost);
     xcb_flush(connection);
+    handle->setProperty(kStatedAbove, topmost);
     return true;
 }
 
@@ -204,7 +217,7 @@ std::optional<QMargins> windowManagerFrame(const QWidget& window)
     if (!onX11())
         return std::nullopt;
     const QWindow* handle = window.windowHandle();
-    if (!handle || !handle->isVisible())
+    if (!handle || !handle->isVisible() || window.windowFlags().testFlag(Qt::FramelessWindowHint))
         return std::nullopt;
     // The window manager's own word on the frame, where it gives one. Qt
     // falls back on measuring the window's parent while that word is still
@@ -216,7 +229,7 @@ std::optional<QMargins> windowManagerFrame(const QWidget& window)
     const xcb_window_t id = nativeId(window);
     if (const std::optional<QMargins> stated = connection ? statedFrame(connection, id) : std::nullopt)
         frame = *stated;
-    else if (connection && framesAreStated(connection, rootOf(connection, id)))
+    else if (connection && framesAreStated(connection))
         return std::nullopt;
     else
         frame = handle->frameMargins();

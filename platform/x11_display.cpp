@@ -7,20 +7,35 @@
 
 namespace platform::x11 {
 
-QByteArray displayName()
+namespace {
+
+Display* qtDisplay()
 {
 #if QT_CONFIG(xcb)
     const auto* app = qGuiApp;
     const auto* native = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display* display = native ? native->display() : nullptr;
+    return native ? native->display() : nullptr;
+#else
+    return nullptr;
+#endif
+}
+
+} // namespace
+
+QByteArray displayName()
+{
+    Display* display = qtDisplay();
     if (!display)
         return {};
     // Xlib keeps the name it connected with, whatever DISPLAY says now.
     const char* name = XDisplayString(display);
     return name ? QByteArray(name) : QByteArray();
-#else
-    return {};
-#endif
+}
+
+quint32 rootWindow()
+{
+    Display* display = qtDisplay();
+    return display ? static_cast<quint32>(DefaultRootWindow(display)) : 0;
 }
 
 } // namespace platform::x11

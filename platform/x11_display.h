@@ -11,4 +11,8 @@ namespace platform::x11 {
 // display or the name cannot be had.
 QByteArray displayName();
 
+// The root window of the screen Qt opened on that display, known without
+// asking the X server; 0 when the program is not shown on an X display.
+quint32 rootWindow();
+
 } // namespace platform::x11

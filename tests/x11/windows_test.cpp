@@ -161,7 +161,7 @@ TEST_F(X11WindowsTest, FrameIsWhatTheWindowManagerSaysOnceItHasSaidIt)
 {
     // A window the window manager leaves alone, and a frame of the test's own.
     QWidget w;
-    w.setWindowFlags(Qt::Window | Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+    w.setWindowFlags(Qt::Window | Qt::X11BypassWindowManagerHint);
     w.setFixedSize(200, 84);
     w.show();
     const xcb_window_t id = nativeWindow(w);
