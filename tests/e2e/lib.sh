@@ -71,6 +71,15 @@ step() {
     echo "--- ${SECONDS}s: $*"
 }
 
+# Whether a message box is drawn on the X server: its text and its button are
+# in the window's pixels (velmar_box_drawn, beside the screenshot tool).
+box_drawn() {
+    local tool
+    tool="$(dirname "$e2e_shooter")/velmar_box_drawn"
+    wait_until "$tool" "$1" >/dev/null || fail "$2: the box is not drawn: $("$tool" "$1")"
+    echo "$2: $("$tool" "$1")"
+}
+
 # Saves a picture of the screen, numbered in the order taken:
 # shot NAME [LEFT TOP WIDTH HEIGHT] (the whole screen without a part given).
 shot() {
@@ -104,26 +113,30 @@ e2e_start_xvfb() {
 }
 
 # A virtual X server of our own, and openbox managing it; with "bare", no
-# window manager at all.
+# window manager at all; with "metacity", metacity in place of openbox.
 e2e_start_display() {
+    local wm="${1:-openbox}"
     e2e_start_xvfb xvfb
     export DISPLAY="$e2e_display"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
     export XDG_RUNTIME_DIR="$e2e_work"
-    [ "${1:-}" = bare ] && return
+    [ "$wm" = bare ] && return
     # The window manager with its packaged settings, none of the user's.
-    XDG_CONFIG_HOME="$e2e_work/config" openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
+    mkdir -p "$e2e_work/home"
+    HOME="$e2e_work/home" XDG_CONFIG_HOME="$e2e_work/config" "$wm" --sm-disable >"$e2e_work/$wm.log" 2>&1 &
     e2e_started $!
-    wait_until e2e_wm_running || fail "openbox did not take the screen: $(cat "$e2e_work/openbox.log")"
+    wait_until e2e_wm_running || fail "$wm did not take the screen: $(cat "$e2e_work/$wm.log")"
 }
 
 e2e_wm_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-# Starts the program; its output goes to the log shown on failure.
+# Starts the program; its output goes to the log shown on failure. It finds
+# none of the accessory programs it could start, whatever this machine has.
 e2e_start_program() {
-    "$e2e_program" >"$e2e_work/program.log" 2>&1 &
+    mkdir -p "$e2e_work/no-programs"
+    PATH="$e2e_work/no-programs" "$e2e_program" >"$e2e_work/program.log" 2>&1 &
     app_pid=$!
     e2e_started "$app_pid"
 }
@@ -241,6 +254,21 @@ own_clipboard() {
     [ "$clipboard_text" = "$1" ] || fail "xclip does not serve '$1' on the clipboard"
 }
 
+# Puts a picture on the clipboard, and nothing else, from an owner of our own
+# (xclip, as own_clipboard); its process id is left in clipboard_owner.
+own_picture() {
+    local picture="$e2e_work/picture.png"
+    printf '\x89PNG\r\n\x1a\n%s' "$(head -c 600 /dev/zero | tr '\0' 'x')" >"$picture"
+    xclip -quiet -selection clipboard -t image/png -i "$picture" >/dev/null 2>&1 &
+    clipboard_owner=$!
+    e2e_started "$clipboard_owner"
+    wait_until offers_picture || fail "xclip does not serve a picture on the clipboard"
+}
+
+offers_picture() {
+    timeout 2 xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx image/png
+}
+
 # Ends a clipboard owner started above, stopped or not, quietly.
 end_owner() {
     kill -KILL "$1" 2>/dev/null
@@ -280,6 +308,9 @@ E2E_TEXT1_X=258
 E2E_TEXT1_Y=53
 E2E_TEXT2_X=258
 E2E_TEXT2_Y=91
+# The centre of a converter window's first picture button, WordPad.
+E2E_WORDPAD_X=18
+E2E_WORDPAD_Y=18
 e2e_menus=0
 
 # Finds a window of the program by its short name (see E2E_TITLE).
@@ -312,6 +343,45 @@ converter_menu() {
     shift
     click_at "$win" "$E2E_PANEL_X" "${E2E_PANEL_Y[e2e_menus++ % 2]}" 3
     xdotool key --delay 60 "$@"
+}
+
+# The message box the program shows for a failure in a window without a
+# procedure trace.
+E2E_FAILURE_BOX="^Velmar's Conversions$"
+
+# The failure boxes of a window without a trace, each as the first thing
+# done in a window just opened from the toolbar: the WordPad button with no
+# word processor ("File not found"), and Edit > Paste from a clipboard owner
+# that has stopped answering ("Can't open Clipboard"). Each must be drawn and
+# close on Return. check_failure_boxes WORDPAD_WINDOW PASTE_WINDOW
+check_failure_boxes() {
+    local win box
+    toolbar_button "$1"
+    win="$(find_window "$1")"
+    [ -n "$win" ] || fail "no $1 window from the toolbar"
+    click_at "$win" "$E2E_WORDPAD_X" "$E2E_WORDPAD_Y"
+    box="$(window "$E2E_FAILURE_BOX")"
+    [ -n "$box" ] || fail "no message box for a word processor that is not there"
+    box_drawn "$box" "File not found in the $1 window"
+    shot "file-not-found"
+    xdotool key Return
+    wait_until window_gone "$E2E_FAILURE_BOX" || fail "the File not found box stays open"
+    # The button took the keyboard; the value box takes it back.
+    click_text1 "$win"
+
+    toolbar_button "$2"
+    win="$(find_window "$2")"
+    [ -n "$win" ] || fail "no $2 window from the toolbar"
+    own_clipboard "999"
+    kill -STOP "$clipboard_owner"
+    converter_menu "$win" e Down Down Return
+    box="$(window "$E2E_FAILURE_BOX")"
+    [ -n "$box" ] || fail "no message box for a clipboard that does not answer"
+    box_drawn "$box" "Can't open Clipboard in the $2 window"
+    shot "cannot-open-clipboard"
+    xdotool key Return
+    wait_until window_gone "$E2E_FAILURE_BOX" || fail "the Can't open Clipboard box stays open"
+    end_owner "$clipboard_owner"
 }
 
 click_text1() {

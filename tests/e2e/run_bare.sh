@@ -1,6 +1,7 @@
 #!/bin/bash
-# The keyboard when a converter window comes back, on an X server without a
-# window manager: nothing but the program decides where the keyboard goes.
+# The program on an X server without a window manager: its message boxes are
+# drawn, and the keyboard goes where the program, and nothing else, decides
+# when a converter window comes back.
 # Usage: run_bare.sh PROGRAM SCREENSHOT_TOOL OUTPUT_DIR
 set -u
 
@@ -27,6 +28,22 @@ from_toolbar() {
 }
 
 open_toolbar
+
+step "message boxes drawn at their first showing"
+check_failure_boxes length liquid
+toolbar_button help
+help="$(find_window help)"
+[ -n "$help" ] || fail "no help message from the toolbar"
+box_drawn "$help" "help message from the toolbar"
+xdotool key Return
+wait_until window_gone "${E2E_TITLE[help]}" || fail "help message still open"
+from_toolbar square
+converter_menu "$square" h Return
+help="$(find_window help)"
+[ -n "$help" ] || fail "no help message from Help > Contents"
+box_drawn "$help" "Help > Contents"
+xdotool key Return
+wait_until window_gone "${E2E_TITLE[help]}" || fail "help message still open"
 
 step "a window switched back to takes typing in its value box"
 from_toolbar square

@@ -90,6 +90,11 @@ echo "toolbar frame: $(outer_frame "$toolbar")"
 no_buttons "$toolbar" "toolbar"
 shot "toolbar"
 
+# --- the failure boxes, drawn at their first showing ---------------------------
+
+step "failure boxes of windows without a trace"
+check_failure_boxes length liquid
+
 # --- each converter button leaves its window active --------------------------
 
 step "converter windows from the toolbar"
@@ -195,6 +200,7 @@ waited=$((SECONDS - started))
 shot "paste-failed"
 [ "$waited" -le 8 ] || fail "the paste waited ${waited}s for the clipboard, more than one wait"
 box_centred "$box" "the failed paste"
+box_drawn "$box" "the failed paste"
 xdotool key Return
 wait_until window_gone "^Velmar's Conversions$" || fail "the message box stays open"
 end_owner "$clipboard_owner"
@@ -238,6 +244,51 @@ xdotool key ctrl+a ctrl+v End shift+Insert
 copy_focused_box "$length" "6565"
 [ "$clipboard_text" = "6565" ] || fail "ctrl+v and shift+Insert pasted '$clipboard_text', not 6565"
 
+step "a paste is one undo step of its own"
+# Typed, pasted and undone without moving the caret in between, which would
+# make a step of its own by itself.
+own_clipboard "5"
+click_text1 "$length"
+xdotool key ctrl+a BackSpace
+xdotool type --delay 40 -- 12
+xdotool key ctrl+v ctrl+z
+copy_focused_box "$length" "12"
+[ "$clipboard_text" = "12" ] || fail "typed 12, pasted 5 and undid: the value box holds '$clipboard_text', not 12"
+
+step "a clipboard that holds a picture and no text"
+own_picture
+click_text1 "$length"
+xdotool key ctrl+a
+converter_menu "$length" e Down Down Return
+sleep 0.5
+window_gone "$E2E_FAILURE_BOX" || fail "Edit > Paste of a picture reports a failure"
+copy_focused_box "$length" ""
+[ -z "$clipboard_text" ] || fail "Edit > Paste of a picture left '$clipboard_text' in the value box, not nothing"
+xdotool type --delay 40 -- 34
+own_picture
+click_text1 "$length"
+xdotool key ctrl+a ctrl+v
+copy_focused_box "$length" ""
+[ -z "$clipboard_text" ] || fail "ctrl+v of a picture left '$clipboard_text' in the value box, not nothing"
+
+step "a text that begins with a byte order mark"
+own_clipboard $'\xef\xbb\xbf12.5'
+click_text1 "$length"
+xdotool key ctrl+a ctrl+v
+copy_focused_box "$length" "12.5"
+[ "$clipboard_text" = "12.5" ] || fail "pasted a byte order mark and 12.5: the value box holds '$(printf '%s' "$clipboard_text" | od -An -c)'"
+
+step "a text longer than a box holds"
+letters="$(head -c 32766 /dev/zero | tr '\0' 'a')"
+own_clipboard "${letters}"$'\xf0\x9f\x98\x80'
+click_text1 "$length"
+xdotool key ctrl+a ctrl+v
+copy_focused_box "$length" "$letters"
+[ "$clipboard_text" = "$letters" ] \
+    || fail "pasted 32766 letters and an emoji: the value box copies as ${#clipboard_text} characters ending in '${clipboard_text: -2}'"
+click_text1 "$length"
+xdotool key ctrl+a BackSpace
+
 # The middle button pastes the primary selection, read the same way.
 primary_served() {
     [ "$(timeout 2 xclip -o -selection primary 2>/dev/null)" = "$1" ]
@@ -271,6 +322,7 @@ help="$(find_window help)"
 shot "help-message"
 wait_active "$help" "help message"
 box_centred "$help" "help message from the toolbar"
+box_drawn "$help" "help message from the toolbar"
 xdotool key Return
 wait_until window_gone "${E2E_TITLE[help]}" || fail "help message still open"
 
@@ -284,6 +336,7 @@ help="$(find_window help)"
 [ -n "$help" ] || fail "no help message from Help > Contents"
 wait_active "$help" "Help > Contents"
 box_centred "$help" "Help > Contents"
+box_drawn "$help" "Help > Contents"
 xdotool key Return
 wait_until window_gone "${E2E_TITLE[help]}" || fail "help message still open"
 wait_active "$square" "after Help > Contents"

@@ -19,6 +19,8 @@ void TestDesktop::messageBox(platform::MsgIcon icon, const QString& title, const
     messages.push_back({icon, title, text, platform::mousePointer()});
     if (onMessage)
         onMessage(messages.back());
+    if (realBoxes)
+        platform::QtDesktop().messageBox(icon, title, text);
 }
 
 std::optional<platform::FontChoice> TestDesktop::chooseFont(const platform::FontChoice& initial,

@@ -53,6 +53,7 @@ public:
 
     std::vector<Message> messages;
     std::function<void(const Message&)> onMessage; // runs while the box is "open"
+    bool realBoxes = false; // the boxes are also shown, as the program's desktop shows them
     int beeps = 0;
 
     std::deque<std::optional<platform::FontChoice>> fontAnswers; // empty: Cancel

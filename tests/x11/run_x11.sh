@@ -1,25 +1,35 @@
 #!/bin/bash
-# Runs a test binary on a virtual X server of its own with openbox managing
-# it, on Qt's X11 platform. Usage: run_x11.sh [--other-display] TEST_BINARY
-# [GTEST ARGUMENTS]. With --other-display it runs the tests of the display the
-# program is shown on: the binary is shown on that server, named by -display,
-# while DISPLAY names a second one. Skips (77) when Xvfb or openbox is missing.
+# Runs a test binary on a virtual X server of its own, on Qt's X11 platform.
+# Usage: run_x11.sh [--other-display | --bare | --metacity] TEST_BINARY
+# [GTEST ARGUMENTS]. openbox manages the server; with --bare nothing does, and
+# with --metacity metacity does (skipped, 77, when it is not installed). With
+# --other-display it runs the tests of the display the program is shown on:
+# the binary is shown on that server, named by -display, while DISPLAY names a
+# second one. Skips (77) when Xvfb or openbox is missing.
 set -u
 
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 
-other_display=false
-if [ "${1:-}" = --other-display ]; then
-    other_display=true
+mode=openbox
+case "${1:-}" in
+--other-display | --bare | --metacity)
+    mode="${1#--}"
     shift
-fi
+    ;;
+esac
 binary="$1"
 shift
-if $other_display; then shots=x11-display-shots; else shots=x11-shots; fi
-e2e_init "$binary" true "$(dirname "$binary")/$shots"
-e2e_start_display
+if [ "$mode" = metacity ] && ! command -v metacity >/dev/null 2>&1; then
+    echo "SKIP: metacity is not installed"
+    exit 77
+fi
+e2e_init "$binary" true "$(dirname "$binary")/x11-$mode-shots"
+case "$mode" in
+bare | metacity) e2e_start_display "$mode" ;;
+*) e2e_start_display ;;
+esac
 export QT_QPA_PLATFORM=xcb
-if ! $other_display; then
+if [ "$mode" != other-display ]; then
     "$binary" "$@"
     exit
 fi

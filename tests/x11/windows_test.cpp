@@ -14,6 +14,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
@@ -23,6 +24,16 @@ using namespace x11_testing;
 namespace {
 
 const QString kAbove = QStringLiteral("_NET_WM_STATE_ABOVE");
+
+// The print in a picture: pixels darker than the grey of the ground.
+int darkPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += qGray(image.pixel(x, y)) < 100;
+    return n;
+}
 
 class X11WindowsTest : public X11Test {
 protected:
@@ -49,6 +60,34 @@ protected:
             if (b->index() == index)
                 QTest::mouseClick(b, Qt::LeftButton);
         }
+    }
+
+    // Where the box shows its text and its button, the X server holds the
+    // pixels the box paints there, print and all.
+    testing::AssertionResult drawnWhole(QMessageBox& box)
+    {
+        const QImage held = x.pixels(nativeWindow(box));
+        const QImage painted = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (held.size() != painted.size())
+            return testing::AssertionFailure() << "the window's pixels are " << held.width() << " x " << held.height()
+                                               << ", the box " << painted.width() << " x " << painted.height();
+        const std::pair<const char*, QWidget*> parts[] = {
+            {"text", box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))},
+            {"button", box.button(QMessageBox::Ok)},
+        };
+        for (const auto& [name, part] : parts) {
+            if (!part)
+                return testing::AssertionFailure() << "the box has no " << name;
+            const QRect r(part->mapTo(&box, QPoint()), part->size());
+            const QImage want = painted.copy(r);
+            if (darkPixels(want) < 10)
+                return testing::AssertionFailure() << "the box paints no print in its " << name;
+            const QImage got = held.copy(r);
+            if (got != want)
+                return testing::AssertionFailure() << "its " << name << " is not on the screen: " << darkPixels(got)
+                                                   << " dark pixels there, the box paints " << darkPixels(want);
+        }
+        return testing::AssertionSuccess();
     }
 
     // The form shows on the X window it was made with: mapped, in the
@@ -151,6 +190,54 @@ TEST_F(X11WindowsTest, MessageBoxesStandInTheMiddleOfTheScreen)
         EXPECT_TRUE(waitFor([&] { return x.activeWindow() == nativeWindow(toolbar) && toolbar.isActiveWindow(); }));
     }
     trace::resetForTests();
+}
+
+// Every kind of message box is drawn whole at its first showing, in a window
+// just shown, under a window manager or none (run_x11.sh): where the box
+// shows its text and its button, the X server holds what the box paints.
+TEST_F(X11WindowsTest, MessageBoxesAreDrawnWholeAtTheirFirstShowing)
+{
+    desktop.realBoxes = true;
+    platform::form(QStringLiteral("frmFloatIngToolBar")).showForm();
+    const auto shown = [&](const char* name) -> ConverterWindow& {
+        auto& w = ConverterWindow::window(QString::fromLatin1(name));
+        w.showForm();
+        waitFor([&] { return x.viewable(nativeWindow(w)); });
+        return w;
+    };
+    const std::pair<const char*, std::function<void()>> boxes[] = {
+        {"the toolbar's help message", [] { clickToolbar(12); }},
+        {"Help > Contents", [&] { choose(shown("frmSquare"), {QStringLiteral("mnuHelp"), QStringLiteral("mnuContents")}); }},
+        {"File not found",
+         [&] {
+             desktop.failStarts = true;
+             for (auto* b : shown("frmLength").findChildren<platform::PictureButton*>(QStringLiteral("ToolImage")))
+                 if (b->tag() == QLatin1String("WordPad"))
+                     QTest::mouseClick(b, Qt::LeftButton);
+         }},
+        {"Can't open Clipboard",
+         [&] {
+             desktop.clipboardFails = true;
+             choose(shown("frmLiquid"), {QStringLiteral("mnuEdit"), QStringLiteral("mnuPaste")});
+         }},
+    };
+    for (const auto& [what, show] : boxes) {
+        SCOPED_TRACE(what);
+        testing::AssertionResult drawn = testing::AssertionFailure() << "no box came up";
+        testing_support::whenModal([&](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box) {
+                widget->close();
+                return;
+            }
+            waitFor([&] { return bool(drawn = drawnWhole(*box)); }, 3000);
+            box->accept();
+        });
+        const std::size_t before = desktop.messages.size();
+        show();
+        EXPECT_EQ(desktop.messages.size(), before + 1);
+        EXPECT_TRUE(drawn);
+    }
 }
 
 // A window manager takes a window into its frame before it sizes the frame

@@ -116,6 +116,29 @@ QSize XServer::screenSize() const
     return m_screen;
 }
 
+QImage XServer::pixels(xcb_window_t window) const
+{
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, window), nullptr));
+    if (!geometry || geometry->depth < 24)
+        return {};
+    const Reply<xcb_get_image_reply_t> image(xcb_get_image_reply(
+        m_conn,
+        xcb_get_image(m_conn, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height, ~0u),
+        nullptr));
+    const int count = geometry->width * geometry->height;
+    if (!image || xcb_get_image_data_length(image.get()) < count * 4)
+        return {};
+    QImage out(geometry->width, geometry->height, QImage::Format_RGB32);
+    const auto* data = reinterpret_cast<const quint32*>(xcb_get_image_data(image.get()));
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            line[x] = 0xff000000 | data[y * out.width() + x];
+    }
+    return out;
+}
+
 bool waitFor(const std::function<bool()>& done, int timeoutMs)
 {
     return QTest::qWaitFor(done, timeoutMs);

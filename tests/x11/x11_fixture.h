@@ -5,6 +5,7 @@
 
 #include "support/test_desktop.h"
 
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -49,6 +50,9 @@ public:
     QRect outerFrame(xcb_window_t window) const;
     // The screen's size in pixels.
     QSize screenSize() const;
+    // The pixels of a window as the server holds them (24 bits a pixel),
+    // null when they cannot be read.
+    QImage pixels(xcb_window_t window) const;
 
 private:
     xcb_connection_t* m_conn = nullptr;
