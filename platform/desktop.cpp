@@ -16,9 +16,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
-#include <QMoveEvent>
 #include <QProcess>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWidget>
@@ -47,11 +45,15 @@ void setDesktop(Desktop* replacement)
 
 namespace {
 
-// A message box in the middle of the screen, whoever owns it: placed there
-// when it is shown, again whenever it lays itself out anew at another size,
-// and again from its real frame once a window manager has framed it.
-// Without a window manager nothing frames it, and the program's own model of
-// a dialog's frame stands.
+// A message box in the middle of the screen, whoever owns it. It is placed
+// once it has its size and before it is mapped, by the frame the window
+// manager put around the last box, or by the program's model of a dialog's
+// frame until a box has been framed. A box whose real frame turns out other
+// than that is moved to the middle once it has been drawn, by a call of its
+// own after the event that brought the news: never while Qt shows it, lays it
+// out, moves it or draws it, where moving a window that has just been mapped
+// can leave it undrawn. Without a window manager nothing frames a box, and the
+// model stands.
 class ScreenCentredBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -59,36 +61,24 @@ public:
 protected:
     void showEvent(QShowEvent* event) override
     {
-        // Qt sizes the box here and puts it over its owner.
+        // Qt sizes the box here and puts it over its owner; the native
+        // window is not mapped yet.
         QMessageBox::showEvent(event);
         if (event->spontaneous())
             return;
+        setGeometry(QRect(cornerFor(s_lastFrame.value_or(modelFrame())), size()));
         if (windowHandle())
             windowHandle()->installEventFilter(this);
-        centre();
     }
 
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QMessageBox::resizeEvent(event);
-        if (isVisible())
-            centre();
-    }
-
-    // The window manager frames the box before it is first exposed, and may
-    // move it while it does.
+    // The window manager frames the box and moves it while it does, and the
+    // box is exposed once it is on the screen.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!m_framed && event->type() == QEvent::Expose && watched == windowHandle() && frameOf(*this))
-            centre();
+        if (!m_settled && watched == windowHandle()
+            && (event->type() == QEvent::Expose || event->type() == QEvent::Move))
+            QMetaObject::invokeMethod(this, &ScreenCentredBox::settle, Qt::QueuedConnection);
         return QMessageBox::eventFilter(watched, event);
-    }
-
-    void moveEvent(QMoveEvent* event) override
-    {
-        QMessageBox::moveEvent(event);
-        if (!m_framed && isVisible() && frameOf(*this))
-            centre();
     }
 
 private:
@@ -100,29 +90,38 @@ private:
         return {twipsToPixelsX(f.left), twipsToPixelsY(f.top), twipsToPixelsX(f.right), twipsToPixelsY(f.bottom)};
     }
 
-    // Places the outer frame in the middle of the screen. Before the window
-    // manager has framed the box, by the frame's place and the model's frame,
-    // which is what a window not yet mapped is placed by. Once it has, by the
-    // place of the box itself within the real frame: the frame Qt keeps for
-    // the widget, which move() would go by, can lag behind for a moment.
-    void centre()
+    // Where the box itself goes for its frame to stand in the middle of the
+    // screen.
+    QPoint cornerFor(const QMargins& frame) const
     {
         const QScreen* s = screen();
         if (!s)
-            return;
-        const std::optional<QMargins> frame = frameOf(*this);
-        m_framed = frame.has_value();
+            return pos();
         const QRect area = s->geometry();
-        const QSize outer = size().grownBy(frame.value_or(modelFrame()));
-        const QPoint corner(area.x() + (area.width() - outer.width()) / 2,
-                            area.y() + (area.height() - outer.height()) / 2);
-        if (m_framed)
-            setGeometry(QRect(corner + QPoint(frame->left(), frame->top()), size()));
-        else
-            move(corner);
+        const QSize outer = size().grownBy(frame);
+        return {area.x() + (area.width() - outer.width()) / 2 + frame.left(),
+                area.y() + (area.height() - outer.height()) / 2 + frame.top()};
     }
 
-    bool m_framed = false;
+    // Once the window manager has said how wide the frame around the box
+    // is, the box goes where that frame stands in the middle; the next box
+    // is placed by it from the start.
+    void settle()
+    {
+        if (m_settled || !isVisible())
+            return;
+        const std::optional<QMargins> frame = frameOf(*this);
+        if (!frame)
+            return;
+        m_settled = true;
+        s_lastFrame = *frame;
+        const QPoint corner = cornerFor(*frame);
+        if (geometry().topLeft() != corner)
+            setGeometry(QRect(corner, size()));
+    }
+
+    static inline std::optional<QMargins> s_lastFrame;
+    bool m_settled = false;
 };
 
 } // namespace
