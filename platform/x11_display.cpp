@@ -27,8 +27,9 @@ QByteArray displayName()
     Display* display = qtDisplay();
     if (!display)
         return {};
-    // Xlib keeps the name it connected with, whatever DISPLAY says now.
-    const char* name = XDisplayString(display);
+    // Xlib keeps the name it connected with, whatever DISPLAY says now. (The
+    // macros read the display's own record: no call into Xlib.)
+    const char* name = DisplayString(display);
     return name ? QByteArray(name) : QByteArray();
 }
 
