@@ -349,38 +349,40 @@ converter_menu() {
 # procedure trace.
 E2E_FAILURE_BOX="^Velmar's Conversions$"
 
+# A failure box has come up drawn, and closes on Return: failure_box_drawn
+# WHAT SHOT_NAME
+failure_box_drawn() {
+    local box
+    box="$(window "$E2E_FAILURE_BOX")"
+    [ -n "$box" ] || fail "no message box saying $1"
+    box_drawn "$box" "$1"
+    shot "$2"
+    xdotool key Return
+    wait_until window_gone "$E2E_FAILURE_BOX" || fail "the box saying $1 stays open"
+}
+
 # The failure boxes of a window without a trace, each as the first thing
 # done in a window just opened from the toolbar: the WordPad button with no
 # word processor ("File not found"), and Edit > Paste from a clipboard owner
 # that has stopped answering ("Can't open Clipboard"). Each must be drawn and
 # close on Return. check_failure_boxes WORDPAD_WINDOW PASTE_WINDOW
 check_failure_boxes() {
-    local win box
+    local wordpad paste
     toolbar_button "$1"
-    win="$(find_window "$1")"
-    [ -n "$win" ] || fail "no $1 window from the toolbar"
-    click_at "$win" "$E2E_WORDPAD_X" "$E2E_WORDPAD_Y"
-    box="$(window "$E2E_FAILURE_BOX")"
-    [ -n "$box" ] || fail "no message box for a word processor that is not there"
-    box_drawn "$box" "File not found in the $1 window"
-    shot "file-not-found"
-    xdotool key Return
-    wait_until window_gone "$E2E_FAILURE_BOX" || fail "the File not found box stays open"
+    wordpad="$(find_window "$1")"
+    [ -n "$wordpad" ] || fail "no $1 window from the toolbar"
+    click_at "$wordpad" "$E2E_WORDPAD_X" "$E2E_WORDPAD_Y"
+    failure_box_drawn "File not found in the $1 window" file-not-found
     # The button took the keyboard; the value box takes it back.
-    click_text1 "$win"
+    click_text1 "$wordpad"
 
     toolbar_button "$2"
-    win="$(find_window "$2")"
-    [ -n "$win" ] || fail "no $2 window from the toolbar"
+    paste="$(find_window "$2")"
+    [ -n "$paste" ] || fail "no $2 window from the toolbar"
     own_clipboard "999"
     kill -STOP "$clipboard_owner"
-    converter_menu "$win" e Down Down Return
-    box="$(window "$E2E_FAILURE_BOX")"
-    [ -n "$box" ] || fail "no message box for a clipboard that does not answer"
-    box_drawn "$box" "Can't open Clipboard in the $2 window"
-    shot "cannot-open-clipboard"
-    xdotool key Return
-    wait_until window_gone "$E2E_FAILURE_BOX" || fail "the Can't open Clipboard box stays open"
+    converter_menu "$paste" e Down Down Return
+    failure_box_drawn "Can't open Clipboard in the $2 window" cannot-open-clipboard
     end_owner "$clipboard_owner"
 }
 
