@@ -230,8 +230,10 @@ void Form::present()
     // the frame.
     createNativeWindow(*this);
     applyMotifHints(*this);
-    if (showing)
-        m_topmostToConfirm = setNativeTopmost(*this, isTopmost(*this));
+    // The native window is made without the above state: only a topmost
+    // window has a state to tell.
+    if (showing && isTopmost(*this))
+        m_topmostToConfirm = setNativeTopmost(*this, true);
     windowHandle()->installEventFilter(this);
     show();
     raise();

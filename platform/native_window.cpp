@@ -137,10 +137,6 @@ bool framesAreStated(xcb_connection_t* connection)
     return a.netFrameExtents != XCB_ATOM_NONE && std::ranges::find(supported, a.netFrameExtents) != supported.end();
 }
 
-// Set on a form's native window once the program has stated it above others:
-// a window never stated so has no above state to take out.
-constexpr const char* kStatedAbove = "velmarStatedAbove";
-
 } // namespace
 
 bool onX11()
@@ -192,12 +188,9 @@ void createNativeWindow(QWidget& window)
 bool setNativeTopmost(QWidget& window, bool topmost)
 {
     xcb_connection_t* connection = x11Connection();
-    QWindow* handle = window.windowHandle();
+    const QWindow* handle = window.windowHandle();
     if (!connection || !handle || !window.testAttribute(Qt::WA_WState_Created))
         return false;
-    // The native window was made without the above state.
-    if (!topmost && !handle->property(kStatedAbove).toBool())
-        return true;
     const Atoms& a = atoms(connection);
     if (a.netWmState == XCB_ATOM_NONE || a.netWmStateAbove == XCB_ATOM_NONE)
         return true;
@@ -206,7 +199,6 @@ bool setNativeTopmost(QWidget& window, bool topmost)
     else
         writeAboveState(connection, nativeId(window), a.netWmState, a.netWmStateAbove, topmost);
     xcb_flush(connection);
-    handle->setProperty(kStatedAbove, topmost);
     return true;
 }
 

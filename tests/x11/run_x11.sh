@@ -24,10 +24,7 @@ if [ "$mode" = metacity ] && ! command -v metacity >/dev/null 2>&1; then
     exit 77
 fi
 e2e_init "$binary" true "$(dirname "$binary")/x11-$mode-shots"
-case "$mode" in
-bare | metacity) e2e_start_display "$mode" ;;
-*) e2e_start_display ;;
-esac
+if [ "$mode" = other-display ]; then e2e_start_display; else e2e_start_display "$mode"; fi
 export QT_QPA_PLATFORM=xcb
 if [ "$mode" != other-display ]; then
     "$binary" "$@"
