@@ -1,18 +1,22 @@
-// Whether a message box is drawn on the X server: its pixels as the server
-// holds them (GetImage of its window), not as the program renders them.
+// Whether a window is drawn on the X server: its pixels as the server holds
+// them (GetImage of the window), not as the program renders them.
 //
-//   velmar_box_drawn WINDOW_ID
+//   velmar_drawn box WINDOW_ID
+//   velmar_drawn window WINDOW_ID
 //
-// A drawn box is mostly its light ground, with dark print of its text beside
-// the icon above the button row, and the button: a framed field at the
-// bottom right with its dark caption in it. Prints what it found; exits 0
-// when all of it is there, 1 when not, 2 when the window cannot be read.
+// Any drawn window has a ground that is not the black of a window never
+// drawn on this server, and print that stands out from its ground. A drawn
+// message box also has the dark print of its text beside the icon, above the
+// button row, and the button: a framed field at the bottom right with its
+// caption in it. Prints what it found; exits 0 when all of it is there, 1
+// when not, 2 when the window cannot be read.
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -96,17 +100,18 @@ int longestEdge(const Image& image, std::uint32_t ground, int left, int top, int
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s WINDOW_ID\n", argv[0]);
+    const bool box = argc == 3 && std::strcmp(argv[1], "box") == 0;
+    if (argc != 3 || (!box && std::strcmp(argv[1], "window") != 0)) {
+        std::fprintf(stderr, "usage: %s box|window WINDOW_ID\n", argv[0]);
         return 2;
     }
-    const auto window = static_cast<xcb_window_t>(std::strtoul(argv[1], nullptr, 0));
+    const auto window = static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0));
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     Image image;
     const bool read = !xcb_connection_has_error(c) && readWindow(c, window, image);
     xcb_disconnect(c);
-    if (!read || image.width < 40 || image.height < 40) {
-        std::fprintf(stderr, "cannot read window %s\n", argv[1]);
+    if (!read || image.width < 20 || image.height < 20) {
+        std::fprintf(stderr, "cannot read window %s\n", argv[2]);
         return 2;
     }
 
@@ -116,19 +121,28 @@ int main(int argc, char** argv)
     const auto most = std::max_element(counts.begin(), counts.end(),
                                        [](const auto& a, const auto& b) { return a.second < b.second; });
     const std::uint32_t ground = most->first;
-    const int groundShare = static_cast<int>(100LL * most->second / static_cast<long long>(image.rgb.size()));
+    const auto share = [&](long long n) { return static_cast<int>(100 * n / static_cast<long long>(image.rgb.size())); };
+    const int blackShare = share(counts.count(0) ? counts[0] : 0);
+    const int print = static_cast<int>(std::count_if(image.rgb.begin(), image.rgb.end(), [&](std::uint32_t p) {
+        return std::abs(luma(p) - luma(ground)) >= 80;
+    }));
+    bool drawn = ground != 0 && blackShare < 50 && print >= 20;
+    std::printf("%dx%d ground #%06x (%d%%), black %d%%, print %d pixels", image.width, image.height, ground,
+                share(most->second), blackShare, print);
 
-    // The text: to the right of the icon, above the button row. The button:
-    // the bottom right.
-    const int w = image.width;
-    const int h = image.height;
-    const int textPixels = darkIn(image, w / 4, 0, w, h * 11 / 20);
-    const int buttonPixels = darkIn(image, w / 2, h / 2, w, h);
-    const int buttonEdge = longestEdge(image, ground, w / 2, h / 2, w, h);
-
-    const bool drawn = luma(ground) >= 160 && groundShare >= 50 && textPixels >= 20 && buttonPixels >= 10
-        && buttonEdge >= 30;
-    std::printf("%dx%d ground #%06x (%d%%), text %d dark pixels, button %d dark pixels, frame line %d px: %s\n", w,
-                h, ground, groundShare, textPixels, buttonPixels, buttonEdge, drawn ? "drawn" : "NOT drawn");
+    if (box) {
+        // The text: to the right of the icon, above the button row. The
+        // button: the bottom right.
+        const int w = image.width;
+        const int h = image.height;
+        const int textPixels = darkIn(image, w / 4, 0, w, h * 11 / 20);
+        const int buttonPixels = darkIn(image, w / 2, h / 2, w, h);
+        const int buttonEdge = longestEdge(image, ground, w / 2, h / 2, w, h);
+        drawn = drawn && luma(ground) >= 160 && share(most->second) >= 50 && textPixels >= 20 && buttonPixels >= 10
+            && buttonEdge >= 30;
+        std::printf(", text %d dark pixels, button %d dark pixels, frame line %d px", textPixels, buttonPixels,
+                    buttonEdge);
+    }
+    std::printf(": %s\n", drawn ? "drawn" : "NOT drawn");
     return drawn ? 0 : 1;
 }

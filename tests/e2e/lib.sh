@@ -71,13 +71,25 @@ step() {
     echo "--- ${SECONDS}s: $*"
 }
 
-# Whether a message box is drawn on the X server: its text and its button are
-# in the window's pixels (velmar_box_drawn, beside the screenshot tool).
-box_drawn() {
+# Whether a window is drawn on the X server, read back from its pixels
+# (velmar_drawn, beside the screenshot tool): drawn KIND WINDOW WHAT, KIND
+# "box" for a message box (its text and its button) or "window" for any.
+drawn() {
     local tool
-    tool="$(dirname "$e2e_shooter")/velmar_box_drawn"
-    wait_until "$tool" "$1" >/dev/null || fail "$2: the box is not drawn: $("$tool" "$1")"
-    echo "$2: $("$tool" "$1")"
+    tool="$(dirname "$e2e_shooter")/velmar_drawn"
+    wait_until "$tool" "$1" "$2" >/dev/null || fail "$3: the $1 is not drawn: $("$tool" "$1" "$2")"
+    echo "$3: $("$tool" "$1" "$2")"
+}
+
+box_drawn() {
+    drawn box "$1" "$2"
+}
+
+# Checks that a window is drawn and takes a picture of the screen with it:
+# shot_of WINDOW NAME [LEFT TOP WIDTH HEIGHT]
+shot_of() {
+    drawn window "$1" "$2"
+    shot "${@:2}"
 }
 
 # Saves a picture of the screen, numbered in the order taken:
@@ -252,6 +264,19 @@ own_clipboard() {
     e2e_started "$clipboard_owner"
     wait_clipboard "$1"
     [ "$clipboard_text" = "$1" ] || fail "xclip does not serve '$1' on the clipboard"
+}
+
+# The same for the primary selection; the owner's process id is left in
+# primary_owner.
+own_primary() {
+    printf '%s' "$1" | xclip -quiet -selection primary -i >/dev/null 2>&1 &
+    primary_owner=$!
+    e2e_started "$primary_owner"
+    wait_until primary_served "$1" || fail "xclip does not serve '$1' as the primary selection"
+}
+
+primary_served() {
+    [ "$(timeout 2 xclip -o -selection primary 2>/dev/null)" = "$1" ]
 }
 
 # Puts a picture on the clipboard, and nothing else, from an owner of our own

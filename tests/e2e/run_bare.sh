@@ -68,5 +68,5 @@ switch_category temperature 0 # to Angle, Energy, Length
 switch_category length 1 # back to Force, Pressure, Temperature
 keys_reach "$temperature" text1 16 16 "switch back to Force, Pressure, Temperature"
 
-shot "bare-switched-back"
+shot_of "$temperature" "bare-switched-back"
 echo "all steps passed"

@@ -81,14 +81,15 @@ chart_at_bottom_left() {
 # --- the start-up box and the floating toolbar -------------------------------
 
 step "start-up box and toolbar"
-[ -n "$(find_window intro)" ] || fail "no start-up box"
-shot "startup-box"
+intro="$(find_window intro)"
+[ -n "$intro" ] || fail "no start-up box"
+shot_of "$intro" "startup-box"
 open_toolbar
 wait_until toolbar_at_top_centre \
     || fail "the toolbar's outer frame is not at the top edge, centred: $(outer_frame "$toolbar")"
 echo "toolbar frame: $(outer_frame "$toolbar")"
 no_buttons "$toolbar" "toolbar"
-shot "toolbar"
+shot_of "$toolbar" "toolbar"
 
 # --- the failure boxes, drawn at their first showing ---------------------------
 
@@ -114,7 +115,7 @@ length="$(find_window length)"
 [ -n "$length" ] || fail "no Angle, Energy, Length window after the switch"
 wait_active "$length" "switch to Angle, Energy, Length"
 typed_reaches_text1 "$length" 707 "switch to Angle, Energy, Length"
-shot "length-window"
+shot_of "$length" "length-window"
 
 step "a window switched back to has the keyboard where it was left"
 # And back: the first category item of Angle, Energy, Length is "Area, Mass Density".
@@ -150,17 +151,17 @@ show_from_toolbar length 711
 step "conversion"
 # Source unit by the keyboard: Units > Angle Measure > Source > From Degree.
 converter_menu "$length" u a s Down Return
-shot "source-chosen"
+shot_of "$length" "source-chosen"
 click_text1 "$length"
 xdotool key ctrl+a
 xdotool type --delay 40 -- "90"
-shot "value-typed"
+shot_of "$length" "value-typed"
 # Target unit: Units > Angle Measure > Target > To Radian.
 converter_menu "$length" u a t Return
-shot "target-chosen"
+shot_of "$length" "target-chosen"
 click_text2 "$length"
 copy_focused_box "$length" "$expected"
-shot "result-copied"
+shot_of "$length" "result-copied"
 [ "$clipboard_text" = "$expected" ] || fail "result box shows '$clipboard_text', expected '$expected'"
 echo "result: '$clipboard_text'"
 
@@ -169,7 +170,7 @@ echo "result: '$clipboard_text'"
 click_text1 "$length"
 click_at "$length" "$E2E_PANEL_X" 110 3
 xdotool key --delay 60 u a s
-shot "readme" 330 0 600 660
+shot_of "$length" "readme" 330 0 600 660
 xdotool key Escape Escape Escape Escape
 click_text1 "$length"
 xdotool key ctrl+a BackSpace
@@ -197,10 +198,10 @@ paste_into_text1 "$length"
 box="$(window "^Velmar's Conversions$")"
 [ -n "$box" ] || fail "no message box for a clipboard that does not answer"
 waited=$((SECONDS - started))
+box_drawn "$box" "the failed paste"
 shot "paste-failed"
 [ "$waited" -le 8 ] || fail "the paste waited ${waited}s for the clipboard, more than one wait"
 box_centred "$box" "the failed paste"
-box_drawn "$box" "the failed paste"
 xdotool key Return
 wait_until window_gone "^Velmar's Conversions$" || fail "the message box stays open"
 end_owner "$clipboard_owner"
@@ -244,16 +245,26 @@ xdotool key ctrl+a ctrl+v End shift+Insert
 copy_focused_box "$length" "6565"
 [ "$clipboard_text" = "6565" ] || fail "ctrl+v and shift+Insert pasted '$clipboard_text', not 6565"
 
-step "a paste is one undo step of its own"
-# Typed, pasted and undone without moving the caret in between, which would
-# make a step of its own by itself.
-own_clipboard "5"
-click_text1 "$length"
-xdotool key ctrl+a BackSpace
-xdotool type --delay 40 -- 12
-xdotool key ctrl+v ctrl+z
-copy_focused_box "$length" "12"
-[ "$clipboard_text" = "12" ] || fail "typed 12, pasted 5 and undid: the value box holds '$clipboard_text', not 12"
+# Each way of pasting: 12 typed, 5 pasted and undone without moving the caret
+# in between, which would make a step of its own by itself.
+paste_by() {
+    case "$1" in
+    ctrl+v | shift+Insert) xdotool key "$1" ;;
+    "Edit > Paste") converter_menu "$length" e Down Down Return ;;
+    "the middle button") click_at "$length" "$E2E_TEXT1_X" "$E2E_TEXT1_Y" 2 ;;
+    esac
+}
+for how in ctrl+v shift+Insert "Edit > Paste" "the middle button"; do
+    step "a paste by $how is one undo step of its own"
+    if [ "$how" = "the middle button" ]; then own_primary "5"; else own_clipboard "5"; fi
+    click_text1 "$length"
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 40 -- 12
+    paste_by "$how"
+    xdotool key ctrl+z
+    copy_focused_box "$length" "12"
+    [ "$clipboard_text" = "12" ] || fail "typed 12, pasted 5 by $how and undid: the value box holds '$clipboard_text', not 12"
+done
 
 step "a clipboard that holds a picture and no text"
 own_picture
@@ -290,15 +301,6 @@ click_text1 "$length"
 xdotool key ctrl+a BackSpace
 
 # The middle button pastes the primary selection, read the same way.
-primary_served() {
-    [ "$(timeout 2 xclip -o -selection primary 2>/dev/null)" = "$1" ]
-}
-own_primary() {
-    printf '%s' "$1" | xclip -quiet -selection primary -i >/dev/null 2>&1 &
-    primary_owner=$!
-    e2e_started "$primary_owner"
-    wait_until primary_served "$1" || fail "xclip does not serve '$1' as the primary selection"
-}
 step "middle button"
 click_text1 "$length"
 xdotool key ctrl+a BackSpace
@@ -319,10 +321,10 @@ step "help message from the toolbar"
 toolbar_button help
 help="$(find_window help)"
 [ -n "$help" ] || fail "no help message"
+box_drawn "$help" "help message from the toolbar"
 shot "help-message"
 wait_active "$help" "help message"
 box_centred "$help" "help message from the toolbar"
-box_drawn "$help" "help message from the toolbar"
 xdotool key Return
 wait_until window_gone "${E2E_TITLE[help]}" || fail "help message still open"
 
@@ -341,7 +343,7 @@ xdotool key Return
 wait_until window_gone "${E2E_TITLE[help]}" || fail "help message still open"
 wait_active "$square" "after Help > Contents"
 typed_reaches_text1 "$square" 809 "after Help > Contents"
-shot "help-closed"
+shot_of "$square" "help-closed"
 show_from_toolbar length 810
 
 # --- Always on Top changes the window in place --------------------------------
@@ -365,7 +367,7 @@ always_on_top() {
 
 step "Always on Top"
 always_on_top on 909
-shot "always-on-top"
+shot_of "$length" "always-on-top"
 always_on_top off 1001
 
 step "a topmost window hidden and shown again"
@@ -386,13 +388,23 @@ converter_menu "$weight" o u Return
 wait_active "$length" "switch from the topmost window"
 toolbar_button weight
 topmost_back "topmost, back by the toolbar"
-shot "topmost-again"
+shot_of "$weight" "topmost-again"
 # Hidden by the toolbar, back by Unit Categories > "Volume, Dry Weight ", the
 # fifth item of Angle, Energy, Length.
 toolbar_button length
 wait_active "$length" "the toolbar from the topmost window"
 converter_menu "$length" o u Down Down Down Down Return
 topmost_back "topmost, back by Unit Categories"
+# A message box over the topmost window shown again: drawn, in the middle,
+# and the keyboard back in the window when it closes.
+converter_menu "$weight" h Return
+help="$(find_window help)"
+[ -n "$help" ] || fail "no help message from the topmost window"
+box_drawn "$help" "Help > Contents in the topmost window"
+box_centred "$help" "Help > Contents in the topmost window"
+xdotool key Return
+wait_until window_gone "${E2E_TITLE[help]}" || fail "help message still open"
+keyboard_back_in_text1 "$weight" "after Help > Contents in the topmost window"
 converter_menu "$weight" h Up Return
 wait_until eval '! has_net_state "$weight" ABOVE' || fail "Always on Top off: _NET_WM_STATE_ABOVE stays"
 show_from_toolbar length 1011
@@ -422,7 +434,7 @@ chart="$(find_window heat_index)"
 wait_until chart_at_bottom_left "$chart" \
     || fail "the chart's outer frame is not in the bottom-left corner: $(outer_frame "$chart")"
 echo "chart frame: $(outer_frame "$chart")"
-shot "heat-index-chart"
+shot_of "$chart" "heat-index-chart"
 # Hidden by Factors > Wind Chill, shown again by Heat Index: the same window,
 # where it was, with the keyboard.
 before="$(outer_frame "$chart")"
@@ -434,7 +446,7 @@ converter_menu "$temperature" o f Right Down Return
 wait_active "$chart" "heat-index chart shown again"
 [ "$(outer_frame "$chart")" = "$before" ] || fail "the chart came back at $(outer_frame "$chart"), not $before"
 window_gone "Conversions Wind Chill Factor" || fail "Heat Index leaves the wind-chill chart shown"
-shot "heat-index-chart-again"
+shot_of "$chart" "heat-index-chart-again"
 
 # --- windows opened from a converter window give the keyboard back -------------
 
@@ -459,7 +471,7 @@ for keys in Return Escape alt+F4; do
     dialog="$(window "^Font$")"
     [ -n "$dialog" ] || fail "no font dialog"
     wait_active "$dialog" "font dialog"
-    [ "$keys" = Return ] && shot "font-dialog"
+    [ "$keys" = Return ] && shot_of "$dialog" "font-dialog"
     xdotool key "$keys"
     wait_until window_gone "^Font$" || fail "the font dialog stays after $keys"
     keyboard_back_in_text1 "$square" "font dialog closed by $keys"
@@ -474,7 +486,7 @@ for how in double-click alt+F4; do
     about="$(window "^About Velmar's Conversions$")"
     [ -n "$about" ] || fail "no About box"
     wait_active "$about" "About box"
-    [ "$how" = double-click ] && shot "about-box"
+    [ "$how" = double-click ] && shot_of "$about" "about-box"
     if [ "$how" = double-click ]; then
         xdotool mousemove --sync --window "$about" 10 10 click --repeat 2 --delay 80 1
     else
@@ -497,7 +509,7 @@ for keys in Return Escape alt+c alt+F4; do
     error="$(window "^- Pertrace -$")"
     [ -n "$error" ] || fail "no error window"
     wait_active "$error" "error window"
-    [ "$keys" = Return ] && shot "error-window"
+    [ "$keys" = Return ] && shot_of "$error" "error-window"
     xdotool key "$keys"
     wait_until window_gone "^- Pertrace -$" || fail "the error window stays after $keys"
     keyboard_back_in_text1 "$time_vel" "error window closed by $keys" 5
