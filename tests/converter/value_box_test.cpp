@@ -3,22 +3,13 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeyEvent>
 
 using namespace frame_tests;
+using testing_support::sendKey;
 
 namespace {
 
 class ValueBoxTest : public FrameTest, public ::testing::WithParamInterface<QString> {};
-
-// A key as the keyboard sends it: Ctrl with a letter types a control character.
-void sendKey(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QCoreApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QCoreApplication::sendEvent(w, &release);
-}
 
 const QStringList kCut{QStringLiteral("mnuEdit"), QStringLiteral("mnuCut")};
 const QStringList kCopy{QStringLiteral("mnuEdit"), QStringLiteral("mnuCopy")};

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
 #include <QWindow>
@@ -157,6 +158,14 @@ void pollForModal(std::function<void(QWidget*)> act, int timeoutMs, int interval
 }
 
 } // namespace
+
+void sendKey(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(w, &release);
+}
 
 void whenModal(std::function<void(QWidget*)> act, int timeoutMs)
 {

@@ -83,6 +83,10 @@ protected:
     TestDesktop desktop;
 };
 
+// Sends a key as the keyboard does: Ctrl with a letter types a control
+// character, which `text` gives.
+void sendKey(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text = QString());
+
 // Runs `act` on the active modal widget (or popup) from inside a nested loop,
 // polling every 10 ms; after `timeoutMs` it closes whatever is modal so that
 // the test fails instead of hanging.

@@ -11,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QProcess>
 #include <QTest>
 
@@ -34,6 +33,7 @@ inline void PrintTo(ClipboardRead::Status status, std::ostream* os)
 } // namespace platform::x11
 
 using namespace x11_testing;
+using testing_support::sendKey;
 using platform::Selection;
 using platform::x11::ClipboardRead;
 using platform::x11::kLongestBoxText;
@@ -147,15 +147,6 @@ QStringList args(std::initializer_list<const char*> list)
     for (const char* a : list)
         out << QString::fromUtf8(a);
     return out;
-}
-
-// A key as the keyboard sends it: Ctrl with a letter types a control character.
-void sendKey(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text = QString())
-{
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QCoreApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QCoreApplication::sendEvent(w, &release);
 }
 
 } // namespace
